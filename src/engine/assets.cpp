@@ -1,0 +1,53 @@
+#include "engine/assets.h"
+
+#include "engine/files.h"
+#include "engine/text.h"
+
+namespace engine {
+
+std::optional<std::filesystem::path> Assets::locate(std::string_view name) {
+    auto file = folder_ / name;
+    if (std::error_code error; !std::filesystem::is_regular_file(file, error)) {
+        noteMissed(name);
+        return std::nullopt;
+    }
+    return file;
+}
+
+std::optional<std::string> Assets::read(std::string_view name) {
+    auto bytes = readFile(folder_ / name);
+    if (!bytes) {
+        noteMissed(name);
+    }
+    return bytes;
+}
+
+std::optional<Image> Assets::image(std::string_view name) {
+    auto decoded = Image::decodePng(read(name).value_or(""));
+    if (!decoded) {
+        noteMissed(name);
+    }
+    return decoded;
+}
+
+std::shared_ptr<Texture> Assets::texture(std::string_view name) {
+    if (const auto cached = textures_.find(name); cached != textures_.end()) {
+        return cached->second;
+    }
+    std::string bytes = read(name).value_or("");
+    const auto size = measurePng(bytes);
+    if (!size) {
+        noteMissed(name);
+        return nullptr;
+    }
+    auto decode = [png = std::move(bytes)] { return Image::decodePng(png).value_or(Image{}); };
+    return textures_[std::string{name}] = std::make_shared<Texture>(*size, std::move(decode));
+}
+
+void Assets::noteMissed(std::string_view name) {
+    if (missed_.emplace(name).second) {
+        warn("cannot load " + std::string{name});
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/texture.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+
+namespace engine {
+
+/// The game's files, by name, and the cache of its textures. What is missing or broken never stops the game: it comes
+/// back empty and is noted in `missed`.
+class Assets {
+public:
+    explicit Assets(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    /// Where the file is, if it exists. An absolute path stands for itself.
+    std::optional<std::filesystem::path> locate(std::string_view name);
+    std::optional<std::string> read(std::string_view name);
+    std::optional<Image> image(std::string_view name);
+    std::shared_ptr<Texture> texture(std::string_view name);
+
+    /// Empties the cache. Nodes keep the textures that they show.
+    void forgetTextures() { textures_.clear(); }
+
+    void noteMissed(std::string_view name);
+    const std::set<std::string>& missed() const { return missed_; }
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
+    std::set<std::string> missed_;
+};
+
+} // namespace engine

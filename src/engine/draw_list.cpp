@@ -1,0 +1,61 @@
+#include "engine/draw_list.h"
+
+#include "engine/texture.h"
+
+namespace engine {
+
+void DrawList::reset(const Rect& view) {
+    view_ = clip_ = view;
+    painted_ = {};
+    vertices_.clear();
+    batches_.clear();
+}
+
+void DrawList::picture(Texture& texture, const Rect& part, const Affine& transform, Color color, Blend blend) {
+    if (color.a == 0 || !transform(part).meets(clip_)) {
+        return;
+    }
+    const bool mayReplace = blend == Blend::Normal && color.a == 255;
+    // Solid patches first, then the rest, so that a picture makes two batches at most.
+    for (const bool solid : {true, false}) {
+        for (const Patch& patch : texture.coverage()) {
+            if ((patch.opaque && mayReplace) == solid) {
+                addQuad(&texture, intersection(patch.area, part), transform, color, solid ? Blend::Replace : blend);
+            }
+        }
+    }
+}
+
+void DrawList::fill(const Rect& area, const Affine& transform, Color color) {
+    if (color.a != 0) {
+        addQuad(nullptr, area, transform, color, Blend::Normal);
+    }
+}
+
+void DrawList::addQuad(Texture* texture, const Rect& area, const Affine& transform, Color color, Blend blend) {
+    const Rect seen = intersection(transform(area), clip_);
+    if (seen.empty()) {
+        return;
+    }
+    if (blend == Blend::Replace && transform.upright() && seen == view_) {
+        reset(view_); // it hides everything drawn so far
+    }
+    if (blend != Blend::Erase) {
+        painted_ = enclosing(painted_, seen);
+    }
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().blend != blend ||
+        batches_.back().clip != clip_) {
+        batches_.push_back({texture, blend, clip_, 0});
+    }
+    const Size texels = texture ? texture->size() : Size{1, 1};
+    const auto corners = area.corners();
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        const Vec2 at = transform(corners[corner]);
+        const Vec2 uv = corners[corner] / texels;
+        vertices_.push_back({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
+                             static_cast<float>(1 - uv.y), color.premultiplied()});
+        ++batches_.back().vertexCount;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/geometry.h"
+
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+/// How a picture's premultiplied pixels combine with those already there: source factor, destination factor.
+enum class Blend {
+    Normal,   ///< one, one minus source alpha
+    Replace,  ///< one, zero: the same as Normal for solid pixels, and cheaper
+    Additive, ///< one, one
+    Erase,    ///< zero, one minus source alpha
+    Stencil,  ///< destination alpha, one minus source alpha: paints only where there is paint already
+};
+
+/// The triangles of one frame, in batches. It drops what cannot be seen, and needs the renderer only to be shown.
+class DrawList {
+public:
+    struct Vertex {
+        float x, y, u, v;
+        Color color;
+    };
+    struct Batch {
+        Texture* texture; ///< null for flat colour
+        Blend blend;
+        Rect clip;
+        int vertexCount;
+    };
+
+    /// Starts over, for a target that shows `view`.
+    void reset(const Rect& view);
+
+    /// The `part` of a picture, in pixels from its bottom left corner, mapped by `transform`.
+    void picture(Texture& texture, const Rect& part, const Affine& transform, Color color, Blend blend);
+    void fill(const Rect& area, const Affine& transform, Color color);
+
+    const Rect& clip() const { return clip_; }
+    void setClip(const Rect& clip) { clip_ = clip; }
+
+    const Rect& view() const { return view_; }
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    /// The box around everything that adds paint.
+    const Rect& painted() const { return painted_; }
+
+private:
+    void addQuad(Texture* texture, const Rect& area, const Affine& transform, Color color, Blend blend);
+
+    Rect view_;
+    Rect clip_;
+    Rect painted_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+} // namespace engine

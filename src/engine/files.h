@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+std::optional<std::string> readFile(const std::filesystem::path& file);
+
+/// Writes beside the file and renames over it, so that a reader finds the old contents or the new, never a part.
+[[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view contents);
+
+} // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/renderer.h"
+
+#include <GLES2/gl2.h>
+#include <cstddef>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+    attribute vec2 position;
+    attribute vec2 texel;
+    attribute vec4 color;
+    uniform vec4 projection; // scale, then offset
+    varying vec2 vTexel;
+    varying vec4 vColor;
+    void main() {
+        gl_Position = vec4(position * projection.xy + projection.zw, 0.0, 1.0);
+        vTexel = texel;
+        vColor = color;
+    })";
+
+constexpr const char* kFragmentShader = R"(
+    #ifdef GL_FRAGMENT_PRECISION_HIGH
+    precision highp float;
+    #else
+    precision mediump float;
+    #endif
+    uniform sampler2D picture;
+    varying vec2 vTexel;
+    varying vec4 vColor;
+    void main() {
+        gl_FragColor = texture2D(picture, vTexel) * vColor;
+    })";
+
+enum Attribute : GLuint { kPosition, kTexel, kColor };
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GlObject shader{glCreateShader(kind), glDeleteShader};
+    glShaderSource(shader.name(), 1, &source, nullptr);
+    glCompileShader(shader.name());
+    glAttachShader(program, shader.name());
+}
+
+GlObject linkProgram() {
+    GlObject program{glCreateProgram(), glDeleteProgram};
+    attachShader(program.name(), GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program.name(), GL_FRAGMENT_SHADER, kFragmentShader);
+    glBindAttribLocation(program.name(), kPosition, "position");
+    glBindAttribLocation(program.name(), kTexel, "texel");
+    glBindAttribLocation(program.name(), kColor, "color");
+    glLinkProgram(program.name());
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program.name(), GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        throw std::runtime_error{"the graphics driver cannot build the game's shaders"};
+    }
+    return program;
+}
+
+GlObject createBuffer() {
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    return {name, [](GLuint buffer) { glDeleteBuffers(1, &buffer); }};
+}
+
+void describeAttribute(Attribute attribute, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(attribute);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes buffer offsets as pointers
+    const auto* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(attribute, count, type, type == GL_UNSIGNED_BYTE, sizeof(DrawList::Vertex), start);
+}
+
+void setBlend(Blend blend) {
+    (blend == Blend::Replace ? glDisable : glEnable)(GL_BLEND);
+    switch (blend) {
+    case Blend::Replace:
+    case Blend::Normal: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Additive: return glBlendFunc(GL_ONE, GL_ONE);
+    case Blend::Erase: return glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    case Blend::Stencil: return glBlendFunc(GL_DST_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+GLint whole(double value) {
+    return static_cast<GLint>(std::lround(value));
+}
+
+void setClip(const Rect& clip, const Rect& view, const Target& target) {
+    if (clip == view) {
+        return glDisable(GL_SCISSOR_TEST);
+    }
+    const Vec2 scale = target.pixels / view.size;
+    const Rect box{(clip.origin - view.origin) * scale, clip.size * scale};
+    const double firstRow = target.topRowFirst() ? target.pixels.y - box.top() : box.bottom();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(whole(box.left()), whole(firstRow), whole(box.size.x), whole(box.size.y));
+}
+
+void bindTarget(const Target& target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, whole(target.pixels.x), whole(target.pixels.y));
+    glDisable(GL_SCISSOR_TEST);
+}
+
+} // namespace
+
+Renderer::Renderer()
+    : program_(linkProgram()), vertexBuffer_(createBuffer()),
+      projectionUniform_(glGetUniformLocation(program_.name(), "projection")) {
+    glDisable(GL_DITHER);
+}
+
+void Renderer::clear(const Target& target, Color color) {
+    const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+    bindTarget(target);
+    glClearColor(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::render(const DrawList& list, const Target& target) {
+    using Vertex = DrawList::Vertex;
+    bindTarget(target);
+    glUseProgram(program_.name());
+    const Vec2 scale = Vec2{2, target.topRowFirst() ? -2 : 2} / list.view().size;
+    const Vec2 offset = -list.view().centre() * scale;
+    glUniform4f(projectionUniform_, static_cast<float>(scale.x), static_cast<float>(scale.y),
+                static_cast<float>(offset.x), static_cast<float>(offset.y));
+
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices().size() * sizeof(Vertex)),
+                 list.vertices().data(), GL_STREAM_DRAW);
+    describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
+    describeAttribute(kTexel, 2, GL_FLOAT, offsetof(Vertex, u));
+    describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+
+    int first = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        (batch.texture ? *batch.texture : white_).bind();
+        setBlend(batch.blend);
+        setClip(batch.clip, list.view(), target);
+        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
+        first += batch.vertexCount;
+    }
+}
+
+Image Renderer::read(const Target& target) {
+    Image image{whole(target.pixels.x), whole(target.pixels.y)};
+    bindTarget(target);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (!target.topRowFirst()) {
+        image.flipVertically();
+    }
+    return image;
+}
+
+} // namespace engine
