@@ -1,0 +1,84 @@
+#include "support/player.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BathroomWithEachChild : public testing::TestWithParam<int> {};
+
+TEST_P(BathroomWithEachChild, IsFinishedByTouchesAndOpensTheBedroom) {
+    Player player{Screen::Bathroom, GetParam()};
+    player.finishLevel();
+
+    EXPECT_EQ(store().getInt("FirstFourLevelComplete_2"), 1);
+    EXPECT_EQ(store().getInt("WhichLevelComplete"), 2);
+    EXPECT_EQ(player.heard("drink.mp3"), 2);
+    EXPECT_EQ(player.heard("Teeth_WaterPour.mp3"), 2);
+    EXPECT_EQ(player.heardPraise(), 10);
+    EXPECT_EQ(player.heard("PARTICLE1.mp3"), 12); // the two flights home earn a burst, but no praise
+    EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Children, BathroomWithEachChild, testing::Range(1, 5));
+
+TEST(Bathroom, OnlyTheNextToolCanBePickedAndAMissSendsItBack) {
+    Player player{Screen::Bathroom};
+    Sprite* brush = Player::find("Brushview_PanelTool_1.png");
+    player.wait(2.3);
+    player.forgetSounds();
+    player.tap(brush);
+    player.wait(0.3);
+    player.tap("Brushview_PanelTool_2.png");
+    EXPECT_THAT(player.sounds(), IsEmpty());
+
+    player.press(Player::centreOf(brush));
+    player.slideTo({300, 100});
+    EXPECT_NEAR(brush->y(), 120, 1e-6); // 80 below a finger that counts as 200 high
+    EXPECT_TRUE(Player::seen("BrushView_UseTool_1.png"));
+    player.lift();
+    EXPECT_EQ(brush->position(), Vec2(190, 249));
+    EXPECT_FALSE(Player::seen("BrushView_UseTool_1.png"));
+    EXPECT_THAT(player.sounds(), ElementsAre("common tap.mp3"));
+}
+
+TEST(Bathroom, BrushingTakes250StrokesHoweverOftenTheFingerLifts) {
+    Player player{Screen::Bathroom};
+    player.playUntil([] { return Player::offered("BrushView_UseTool_1.png"); });
+    Sprite* brush = Player::find("BrushView_UseTool_1.png");
+    const auto scrub = [&](int strokes) {
+        player.press(Player::centreOf(brush));
+        player.moveTo({900, 700}); // off the teeth: counts for nothing
+        for (int i = 0; i < strokes; ++i) {
+            player.moveTo({677 + i % 2, 490});
+        }
+        player.lift();
+    };
+
+    scrub(100);
+    EXPECT_EQ(Player::find("BrushView_Use_Foam_Theeth.png")->opacity(), 100);
+    EXPECT_EQ(Player::find("BrushView_Theeth_Dirt.png")->opacity(), 156);
+    EXPECT_TRUE(Player::seen("Common_hand.png"));
+    scrub(149);
+    EXPECT_FALSE(Player::offered("BrushView_WaterNal_OpenBtn.png"));
+    scrub(1);
+    EXPECT_TRUE(Player::offered("BrushView_WaterNal_OpenBtn.png"));
+}
+
+TEST(Bathroom, TheTapRunsForThreeSecondsBeforeItCanBeClosed) {
+    Player player{Screen::Bathroom};
+    player.playUntil([] { return Player::offered("BrushView_WaterNal_OpenBtn.png"); });
+    player.tap("BrushView_WaterNal_OpenBtn.png");
+    player.wait(2.8);
+    player.tap("BrushView_WaterNal_CloseBtn.png");
+    EXPECT_THAT(audio().loopingEffects(), ElementsAre("Teeth_WaterPour.mp3"));
+    player.wait(0.2);
+    player.tap("BrushView_WaterNal_CloseBtn.png");
+    EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,62 @@
+#include "activities/common/activity.h"
+#include "support/scenes.h"
+#include "support/toddler.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+constexpr int kGestures = 2000;
+constexpr int kGesturesPerVisit = 250;
+
+unsigned fromEnvironment(const char* name, unsigned fallback) {
+    const char* text = std::getenv(name);
+    return text ? static_cast<unsigned>(std::stoul(text)) : fallback;
+}
+
+/// One visit: a grown-up plays a while, the toddler takes over with a little help, and the grown-up has to finish.
+int visit(Player& player, Toddler& toddler, const PlayableScene& scene) {
+    const auto stillThere = [&scene] { return nameOfStage() == scene.name; };
+    state.WhichCharacter = toddler.roll(1, kChildCount);
+    reach(player, scene);
+    for (int steps = toddler.roll(0, 1) * toddler.roll(0, 120); steps > 0 && stillThere() && !Player::levelHasEnded();
+         --steps) {
+        player.playStep();
+    }
+    int gestures = 0;
+    for (; gestures < kGesturesPerVisit && stillThere(); ++gestures) {
+        toddler.gesture();
+        if (toddler.roll(1, 12) == 1) {
+            player.playStep();
+        }
+    }
+    player.wait(1); // a home button may just have been pressed
+    if (Player::isIn<Activity>()) {
+        player.playUntil([] { return Player::levelHasEnded() || !Player::isIn<Activity>(); });
+    }
+    EXPECT_TRUE(director().input().enabled());
+    EXPECT_THAT(audio().loopingEffects(), testing::IsEmpty());
+    return gestures;
+}
+
+class ToddlerTest : public testing::TestWithParam<PlayableScene> {};
+
+// For longer runs: BRINDLEWICK_SEEDS is how many seeds, BRINDLEWICK_FIRST_SEED where they start.
+TEST_P(ToddlerTest, CannotBreakIt) {
+    const unsigned first = fromEnvironment("BRINDLEWICK_FIRST_SEED", 1);
+    for (unsigned seed = first; seed < first + fromEnvironment("BRINDLEWICK_SEEDS", 1) && !HasFailure(); ++seed) {
+        std::cout << "seed " << seed << std::endl; // before it runs, for a sanitizer leaves no time afterwards
+        Player player{{.seed = seed}};
+        Toddler toddler{player, seed};
+        for (int gestures = 0; gestures < kGestures && !HasFailure();) {
+            gestures += visit(player, toddler, GetParam());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ToddlerTest, testing::ValuesIn(kPlayableScenes),
+                         [](const auto& each) { return each.param.name; });
+
+} // namespace
+} // namespace game
