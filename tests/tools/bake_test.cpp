@@ -16,11 +16,13 @@ using testing::HasSubstr;
 class Baker : public testing::Test {
 protected:
     void writeSheet(const char* name, const std::string& body) {
-        ASSERT_TRUE(replaceFile(folder_ / "art" / name, R"(<svg xmlns="http://www.w3.org/2000/svg">)" + body + "</svg>"));
+        ASSERT_TRUE(
+            replaceFile(folder_ / "art" / name, R"(<svg xmlns="http://www.w3.org/2000/svg">)" + body + "</svg>"));
     }
 
     Outcome bake() {
-        return runCommand("'" BUILD_DIR "/brindlewick_bake' " + folder_.path().string() + " " + (folder_ / "out").string());
+        return runCommand("'" BUILD_DIR "/brindlewick_bake' " + folder_.path().string() + " " +
+                          (folder_ / "out").string());
     }
 
     Image baked(const char* name) { return Image::decodePng(readFile(folder_ / "out" / name).value()).value(); }
@@ -33,7 +35,7 @@ TEST_F(Baker, DrawsEachPictureAloneInItsBoxAndRedoesOnlyWhatChanged) {
     writeSheet("dot.svg", dot_);
     writeSheet("parts/ink.svg", "<style>.variant { display: none } .ink { fill: red }</style>");
     writeSheet("room.svg", R"(<xi:include href="parts/ink.svg"/><rect width="999" height="999"/>
-        <g data-box="110 758 20 20" transform="translate(100)" class="variant"><rect id="lid.png" class="ink" width="20" height="10"/></g>)");
+        <g data-box="110 758 20 20" transform="translate(100) " class="variant"><rect id="lid.png" class="ink" width="20" height="10"/></g>)");
     EXPECT_THAT(bake().output, HasSubstr("baked 2 of 2"));
     EXPECT_EQ(baked("lid.png").size(), Size(20, 20));
     EXPECT_EQ(baked("lid.png").at(0, 0), (Color{255, 0, 0}));
