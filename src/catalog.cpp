@@ -1,7 +1,10 @@
 #include "catalog.h"
 
 #include "activities/home/brush_view.h"
+#include "activities/home/dressup.h"
+#include "screens/character_selection.h"
 #include "screens/loading_screen.h"
+#include "screens/main_screen.h"
 #include "screens/splash_screen.h"
 
 namespace game {
@@ -9,8 +12,11 @@ namespace game {
 std::unique_ptr<Scene> createScene(Screen screen) {
     switch (screen) {
     case Screen::Splash: return SplashScreen::createScene();
+    case Screen::Title: return MainScreen::createScene();
+    case Screen::CharacterSelection: return Character_Selection::createScene();
     case Screen::Loading: return LoadingScreen::createScene();
     case Screen::Bathroom: return BrushView::createScene();
+    case Screen::DressingRoom: return Dressup::createScene();
     default: return std::make_unique<Scene>();
     }
 }
