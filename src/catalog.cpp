@@ -1,5 +1,7 @@
 #include "catalog.h"
 
+#include "activities/food_science/burger_view.h"
+#include "activities/food_science/popcorn_view.h"
 #include "activities/home/brush_view.h"
 #include "screens/loading_screen.h"
 #include "screens/splash_screen.h"
@@ -11,6 +13,8 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::Splash: return SplashScreen::createScene();
     case Screen::Loading: return LoadingScreen::createScene();
     case Screen::Bathroom: return BrushView::createScene();
+    case Screen::Burger: return BurgerView::createScene();
+    case Screen::Popcorn: return PopCornView::createScene();
     default: return std::make_unique<Scene>();
     }
 }
