@@ -32,8 +32,8 @@ TEST_F(Drawing, SkippingEmptyPartsAndNotBlendingSolidOnesChangesNoPixel) {
     Image picture{601, 403};
     for (int row = 0; row < picture.height; ++row) {
         for (int x = 0; x < picture.width; ++x) {
-            const double fromCentre = distance({x, row}, {330, 170});
-            picture.at(x, row) = {200, static_cast<std::uint8_t>(x), 40, static_cast<std::uint8_t>(std::clamp(900 - 5 * fromCentre, 0.0, 255.0))};
+            const double fromCentre = distance({x, row}, {330, 200});
+            picture.at(x, row) = {200, static_cast<std::uint8_t>(x / 3), 40, static_cast<std::uint8_t>(std::clamp(900 - 5 * fromCentre, 0.0, 255.0))};
         }
     }
     addBlock(scene(), {640, 384}, {1280, 768}, kBlue);

@@ -33,7 +33,7 @@ TEST_F(Baker, DrawsEachPictureAloneInItsBoxAndRedoesOnlyWhatChanged) {
     writeSheet("dot.svg", dot_);
     writeSheet("parts/ink.svg", "<style>.variant { display: none } .ink { fill: red }</style>");
     writeSheet("room.svg", R"(<xi:include href="parts/ink.svg"/><rect width="999" height="999"/>
-        <g data-box="110 758 20 20" transform="translate(100)" class="variant"><rect id="lid.png" class="ink" width="20" height="10"/></g>)");
+        <g data-box="110 758 20 20" transform="translate(100) " class="variant"><rect id="lid.png" class="ink" width="20" height="10"/></g>)");
     EXPECT_THAT(bake().output, HasSubstr("baked 2 of 2"));
     EXPECT_EQ(baked("lid.png").size(), Size(20, 20));
     EXPECT_EQ(baked("lid.png").at(0, 0), (Color{255, 0, 0}));
