@@ -21,8 +21,7 @@ void nextStep(Player& player) {
     } else if (Sprite* bread = Player::offered("Burger_Panel_Bred.png")) {
         player.wait(5); // a good cook lets the patty brown
         player.drag(bread, kDish);
-    } else if (Sprite* patty = Player::offered("Burger_Panel_Burger_unfrye.png");
-               patty && patty->parent() == &Player::stage()) { // not one that lies raw in the burger
+    } else if (Sprite* patty = Player::offered("Burger_Panel_Burger_unfrye.png")) {
         player.drag(patty, kStove);
     }
 }

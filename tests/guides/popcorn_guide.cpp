@@ -24,14 +24,14 @@ void dragAndWatch(Player& player, const Sprite* thing, Vec2 target, Seconds watc
 }
 
 void nextStep(Player& player) {
-    if (Player::seen("Popcorn_Popup.png")) {
+    if (Sprite* ring = Player::seen("round_Indicator.png")) {
+        player.tap(ring);
+    } else if (Player::seen("Popcorn_Popup.png")) {
         player.wait(1.5);
         if (Sprite* colour = Player::seen("Popcorn_Popup_Box_color_2.png")) {
             player.tap(colour); // its badge first, if it has one
             player.wait(1);
         }
-    } else if (Sprite* ring = Player::seen("round_Indicator.png")) {
-        player.tap(ring);
     } else if (Sprite* bottle = Player::offered("Popcorn_Panel_FlavorBottol_2.png")) {
         dragAndWatch(player, bottle, kOverTheBox, 1.05);
     } else {

@@ -33,7 +33,7 @@ Cooker::Cooker(Node& kitchen)
     : fire_(addStoveFire(kitchen, {246, 369})), pot_{kitchen.addSprite("Popcorn_Cooker_1.png", kFoot,
                                                                        standingAt(kCounterZ)),
                                                      kitchen.addSprite("Popcorn_Cooker_2.png", kFoot, standingAt(23))},
-      lid_(kitchen.addSprite("Popcorn_Cooker_3.png", kMouth, kHidden)),
+      lid_(kitchen.addSprite("Popcorn_Cooker_3.png", kMouth, {.z = kCounterZ, .opacity = kUnavailable, .visible = false})),
       garlic_(kitchen.addSprite("Popcorn_Garlik_Spoon_Anim_1.png", {280, 487}, kHidden)), oil_(kitchen, kOil),
       pouringPacket_(kitchen.addSprite("Popcorn_CornPowder_1.png", kPouringPacket, kHidden)),
       kernels_(kitchen.addSprite("PopCorn_Corn_Use_Powder.png", {245, 401}, {.z = kCounterZ, .opacity = 0})),
