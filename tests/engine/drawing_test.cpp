@@ -12,7 +12,9 @@ constexpr Color kRed{255, 0, 0};
 constexpr Color kBlue{0, 0, 255};
 
 MATCHER_P(IsAbout, color, "") {
-    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) + std::abs(arg.a - color.a) <= 4;
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) +
+               std::abs(arg.a - color.a) <=
+           4;
 }
 
 using Drawing = BareEngine;
@@ -33,7 +35,8 @@ TEST_F(Drawing, SkippingEmptyPartsAndNotBlendingSolidOnesChangesNoPixel) {
     for (int row = 0; row < picture.height; ++row) {
         for (int x = 0; x < picture.width; ++x) {
             const double fromCentre = distance({x, row}, {330, 200});
-            picture.at(x, row) = {200, static_cast<std::uint8_t>(x / 3), 40, static_cast<std::uint8_t>(std::clamp(900 - 5 * fromCentre, 0.0, 255.0))};
+            picture.at(x, row) = {200, static_cast<std::uint8_t>(x / 3), 40,
+                                  static_cast<std::uint8_t>(std::clamp(900 - 5 * fromCentre, 0.0, 255.0))};
         }
     }
     addBlock(scene(), {640, 384}, {1280, 768}, kBlue);
