@@ -19,8 +19,9 @@ void nextStep(Player& player) {
         player.wait(2);
         player.shot("pouring");
     } else if (Sprite* bread = Player::offered("Burger_Panel_Bred.png")) {
-        player.wait(5); // a good cook lets the patty brown
-        player.drag(bread, kDish);
+        if (Player::seen("Burger_Panel_Burger_Fry.png")) { // a good cook lets the patty brown
+            player.drag(bread, kDish);
+        }
     } else if (Sprite* patty = Player::offered("Burger_Panel_Burger_unfrye.png")) {
         player.drag(patty, kStove);
     }

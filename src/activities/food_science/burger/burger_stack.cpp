@@ -13,7 +13,8 @@ BurgerStack::BurgerStack(Activity& kitchen)
       dish_(layer_->addSprite("Burger_Move_Dish.png", {513, 408})) {
     int number = 0;
     for (const Vec2 spot : kSpots) {
-        slices_.push_back(layer_->addSprite(numbered("Burger_SetItem_%d.png", ++number), spot, {.opacity = kUnavailable, .visible = false}));
+        slices_.push_back(layer_->addSprite(numbered("Burger_SetItem_%d.png", ++number), spot,
+                                            {.opacity = kUnavailable, .visible = false}));
     }
 }
 
