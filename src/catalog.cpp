@@ -1,5 +1,7 @@
 #include "catalog.h"
 
+#include "activities/food_science/burger_view.h"
+#include "activities/food_science/popcorn_view.h"
 #include "activities/home/brush_view.h"
 #include "activities/home/dressup.h"
 #include "screens/character_selection.h"
@@ -17,6 +19,8 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::Loading: return LoadingScreen::createScene();
     case Screen::Bathroom: return BrushView::createScene();
     case Screen::DressingRoom: return Dressup::createScene();
+    case Screen::Burger: return BurgerView::createScene();
+    case Screen::Popcorn: return PopCornView::createScene();
     default: return std::make_unique<Scene>();
     }
 }

@@ -13,10 +13,10 @@ Activity::Activity(int settingsZ) {
     settings_->setZ(settingsZ);
 }
 
-void Activity::addBursts() {
-    burst_ = addParticles("tool_complete.plist", ParkedPosition, 30);
+void Activity::addBursts(int z) {
+    burst_ = addParticles("tool_complete.plist", ParkedPosition, z);
     burst_->stop();
-    finale_ = addParticles("PhaseCompleteParticle.plist", middle(), 30);
+    finale_ = addParticles("PhaseCompleteParticle.plist", middle(), z);
     finale_->stop();
 }
 

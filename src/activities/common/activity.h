@@ -12,8 +12,8 @@ class Activity : public ScreenLayer {
 public:
     SettingPanel* settings() const { return settings_; }
 
-    /// Adds the two bursts below, at z-order 30. The set-up calls this once, at their place in the drawing order.
-    void addBursts();
+    /// Adds the two bursts below. The set-up calls this once, at their place in the drawing order.
+    void addBursts(int z = 30);
     /// A silent burst of stars.
     void burstAt(Vec2 place) { burst_->restartAt(place); }
     /// The burst with its chime.
