@@ -24,16 +24,10 @@ class Sequence final : public Group {
 public:
     using Group::Group;
 
-    void begin(Node& /*node*/) override {
-        current_ = 0;
-        begun_ = false;
-    }
+    void begin(Node& node) override { moveOnTo(0, node); }
 
     std::optional<Seconds> advance(const Run& run, Seconds time) override {
-        for (; current_ < members_.size() && !run.stopped; ++current_, begun_ = false) {
-            if (!std::exchange(begun_, true)) {
-                members_[current_]->begin(run.node);
-            }
+        for (; current_ < members_.size() && !run.stopped; moveOnTo(current_ + 1, run.node)) {
             const auto left = members_[current_]->advance(run, time);
             if (!left) {
                 return std::nullopt;
@@ -44,8 +38,14 @@ public:
     }
 
 private:
+    void moveOnTo(std::size_t step, Node& node) {
+        current_ = step;
+        if (step < members_.size()) {
+            members_[step]->begin(node);
+        }
+    }
+
     std::size_t current_ = 0;
-    bool begun_ = false;
 };
 
 class Together final : public Group {

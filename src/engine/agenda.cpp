@@ -32,15 +32,15 @@ bool Agenda::sweep() {
 }
 
 void Agenda::advance(Node& node, Seconds time) {
+    // Actions that were handed over together start from the same state.
+    for (std::size_t i = 0; i < admitted_; ++i) {
+        if (!std::exchange(entries_[i]->begun, true)) {
+            entries_[i]->action->begin(node);
+        }
+    }
     for (std::size_t i = 0; i < admitted_; ++i) { // by index, since callbacks add entries
         Entry& entry = *entries_[i];
-        if (entry.stopped) {
-            continue;
-        }
-        if (!std::exchange(entry.begun, true)) {
-            entry.action->begin(node);
-        }
-        if (entry.action->advance({node, entry.stopped}, time)) {
+        if (!entry.stopped && entry.action->advance({node, entry.stopped}, time)) {
             entry.stopped = true;
         }
     }

@@ -44,6 +44,7 @@ class ToddlerTest : public testing::TestWithParam<PlayableScene> {};
 
 // For longer runs: BRINDLEWICK_SEEDS is how many seeds, BRINDLEWICK_FIRST_SEED where they start.
 TEST_P(ToddlerTest, CannotBreakIt) {
+    ::unsetenv("BRINDLEWICK_SHOTS"); // thousands of pictures of nothing in particular
     const unsigned first = fromEnvironment("BRINDLEWICK_FIRST_SEED", 1);
     for (unsigned seed = first; seed < first + fromEnvironment("BRINDLEWICK_SEEDS", 1) && !HasFailure(); ++seed) {
         std::cout << "seed " << seed << std::endl; // before it runs, for a sanitizer leaves no time afterwards

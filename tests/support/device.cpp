@@ -78,12 +78,16 @@ void Device::restart() {
 }
 
 void Device::jumpTo(Screen screen) {
+    prepareFor(screen);
+    step();
+}
+
+void Device::prepareFor(Screen screen) {
     AdNetwork::getInstance()->initAdKit();
     AdNetwork::getInstance()->loadAdKit();
     noteLevelOf(screen);
     state.IsWellDone = false;
     goTo(screen);
-    step();
 }
 
 void Device::step() {

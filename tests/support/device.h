@@ -2,8 +2,9 @@
 
 #include "app/game_application.h"
 #include "hosts/desktop/desktop_host.h"
-#include "hosts/desktop/stand_in_ad_kit.h"
+#include "hosts/stand_in/stand_in_ad_kit.h"
 #include "hosts/desktop/window.h"
+#include "support/printers.h"
 #include "support/scratch_folder.h"
 
 namespace game {
@@ -49,6 +50,8 @@ public:
     void restart();
     /// Goes straight to a screen, with the state and the ad kit as they would be on the way there.
     void jumpTo(Screen screen);
+    /// The same, but it takes effect with the next step.
+    static void prepareFor(Screen screen);
 
     void step();
     void wait(Seconds duration);

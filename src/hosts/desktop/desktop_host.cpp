@@ -1,6 +1,6 @@
 #include "hosts/desktop/desktop_host.h"
 
-#include "hosts/desktop/card.h"
+#include "hosts/stand_in/card.h"
 
 #include <SDL.h>
 

@@ -3,7 +3,7 @@
 #include "catalog.h"
 #include "hosts/desktop/frame_loop.h"
 #include "hosts/desktop/options.h"
-#include "hosts/desktop/stand_in_ad_kit.h"
+#include "hosts/stand_in/stand_in_ad_kit.h"
 
 namespace game {
 namespace {

@@ -19,6 +19,10 @@ Window::Video::Video() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         giveUp("cannot reach a display");
     }
+    // For want of a display SDL falls back on drawing into memory, and the game would play on unseen.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view{"offscreen"}) {
+        throw std::runtime_error{"cannot reach a display"};
+    }
 }
 
 Window::Window(Size size, bool fullscreen, const GlContextAttributes& attributes) {

@@ -1,4 +1,4 @@
-#include "hosts/desktop/stand_in_ad_kit.h"
+#include "hosts/stand_in/stand_in_ad_kit.h"
 
 #include "engine/progress_bar.h"
 

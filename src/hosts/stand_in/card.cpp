@@ -1,4 +1,4 @@
-#include "hosts/desktop/card.h"
+#include "hosts/stand_in/card.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ad_kit.h"
-#include "hosts/desktop/card.h"
+#include "hosts/stand_in/card.h"
 
 #include <map>
 

@@ -1,0 +1,121 @@
+// Frames, logic, entry and memory, measured while the simulated player plays. docs/performance.md has the budgets.
+
+#include "support/scenes.h"
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+#include <numeric>
+
+namespace game {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr Seconds kShortestPlay = 10;
+
+double millisecondsOf(const auto& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(std::vector<double> samples, double rank) {
+    const auto at = samples.begin() + static_cast<std::ptrdiff_t>(rank * static_cast<double>(samples.size() - 1));
+    std::nth_element(samples.begin(), at, samples.end());
+    return *at;
+}
+
+void drawAndWait() {
+    director().draw();
+    glFinish();
+}
+
+/// The yardstick: one window-sized picture, blended.
+class Yardstick {
+public:
+    double measure() {
+        const Target window{director().windowPixels()};
+        list_.reset({{}, veil_.size()});
+        list_.picture(veil_, list_.view(), {}, kWhite, Blend::Normal);
+        return millisecondsOf([&] {
+            Renderer::clear(window, Color::grey(0));
+            director().renderer().render(list_, window);
+            glFinish();
+        });
+    }
+
+private:
+    Texture veil_{Image{1280, 768, {200, 120, 40, 128}}};
+    DrawList list_;
+};
+
+/// The times of a scene's own frames, with the yardstick measured in between so that both meet the same machine.
+struct Timings {
+    std::vector<double> logic, frames, yardstick;
+    double entry = 0;
+};
+
+Timings play(const PlayableScene& scene) {
+    Player player;
+    Yardstick yardstick;
+    Timings timings;
+    bool inside = false;
+    player.stepper = [&] {
+        const double logic = millisecondsOf([] { director().step(); });
+        const bool wasInside = std::exchange(inside, nameOfStage() == scene.name);
+        if (!inside) {
+            return;
+        }
+        const double frame = logic + millisecondsOf(drawAndWait);
+        if (!wasInside) {
+            timings.entry = std::max(timings.entry, frame);
+            return;
+        }
+        timings.logic.push_back(logic);
+        timings.frames.push_back(frame);
+        if (timings.frames.size() % 8 == 0) {
+            timings.yardstick.push_back(yardstick.measure());
+        }
+    };
+    drawAndWait(); // the driver compiles its shaders once a process, which is part of the launch
+    yardstick.measure();
+    // A scene is made when it is asked for, so the asking has to fall inside a step to be timed.
+    director().overlay().scheduleOnce("enter", 0, [&scene] { Player::prepareFor(scene.from); });
+    player.step();
+    player.playUntil([&] { return inside || Player::levelHasEnded(); });
+    if (!inside) {
+        reach(player, scene);
+    }
+    player.wait(kShortestPlay);
+    player.playUntil([&] { return !inside || Player::levelHasEnded(); });
+    if (inside) {
+        player.wait(4); // the level-end screen
+    }
+    return timings;
+}
+
+void measureScene(benchmark::State& bench, const PlayableScene& scene) {
+    for ([[maybe_unused]] auto once : bench) {
+        const Timings timings = play(scene);
+        const double yardstick = percentile(timings.yardstick, 0.5);
+        bench.SetIterationTime(percentile(timings.frames, 0.5) / 1000);
+        bench.counters = {{"yardstick_ms", yardstick},
+                          {"median_x", percentile(timings.frames, 0.5) / yardstick},
+                          {"p99_x", percentile(timings.frames, 0.99) / yardstick},
+                          {"logic_ms", std::reduce(timings.logic.begin(), timings.logic.end()) / timings.logic.size()},
+                          {"entry_ms", timings.entry}};
+    }
+}
+
+const bool kRegistered = [] {
+    for (const PlayableScene& scene : kPlayableScenes) {
+        benchmark::RegisterBenchmark(("Scene/" + std::string{scene.name}).c_str(), measureScene, scene)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
+
+} // namespace
+} // namespace game

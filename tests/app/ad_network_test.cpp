@@ -1,0 +1,80 @@
+#include "app/ad_network.h"
+#include "app/native_bridge.h"
+#include "support/player.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+double sceneHeightScale() {
+    return director().runningScene()->scale().y;
+}
+
+TEST(Banner, SqueezesTheSceneWhenItLoadsButNotOnceItHasBeenHidden) {
+    Player player{Screen::Bathroom, 1, {.allAds = true}};
+    player.wait(1.5);
+    player.shot("banner");
+    EXPECT_NEAR(sceneHeightScale(), 1 - 64.0 / 768, 1e-6);
+    AdNetwork::bannerAdScaleGet(64);
+    EXPECT_THAT(player.host.logLines,
+                ElementsAre("Cur View Scale 1.000000", "set View Scale 0.916667 = 1", "Cur View Scale 0.916667"));
+
+    AdNetwork::bannerAdScaleFaild();
+    player.wait(1);
+    EXPECT_EQ(sceneHeightScale(), 1);
+
+    AdNetwork::getInstance()->hideAdMobBannerAd();
+    AdNetwork::bannerAdScaleGet(96);
+    player.wait(1);
+    EXPECT_FALSE(Player::seen("Host_Banner.png"));
+    EXPECT_EQ(store().getFloat("AdScale"), 0.875F);
+    EXPECT_EQ(sceneHeightScale(), 1);
+}
+
+TEST(Banner, AndTheInterstitialStayAwayByDefault) {
+    Player player{Screen::Bathroom};
+    player.wait(1);
+    AdNetwork::getInstance()->showAdMobBannerAd();
+    AdNetwork::getInstance()->showAdMobFullAd();
+    player.wait(2);
+    EXPECT_TRUE(director().overlay().children().empty());
+    EXPECT_EQ(store().getFloat("AdScale"), 1);
+}
+
+TEST(Interstitial, SilencesTheGameAndKeepsItsTouchesUntilItIsClosed) {
+    Player player{Screen::Bathroom, 1, {.allAds = true}};
+    player.wait(3);
+    AdNetwork::getInstance()->showAdMobFullAd();
+    player.forgetSounds();
+    player.tap("Brushview_PanelTool_1.png");
+    EXPECT_TRUE(player.sounds().empty());
+    EXPECT_EQ(audio().musicVolume() + audio().effectsVolume(), 0);
+
+    player.tap("Host_Close.png");
+    EXPECT_EQ(audio().musicVolume(), 0.5);
+    EXPECT_EQ(audio().effectsVolume(), 1);
+    EXPECT_EQ(store().getInt("AdCounter"), NativeBridge::now());
+    EXPECT_EQ(store().getInt("AdDisplayTime"), NativeBridge::now());
+}
+
+TEST(UnityAds, AreSettledLikeTheOthersAndLeaveAMutedGameMuted) {
+    Player player;
+    AdNetwork& ads = *AdNetwork::getInstance();
+    state.Reward_Success = true;
+    ads.unityAdsDidFinish("rewardedVideo");
+    EXPECT_TRUE(store().getBool("IsVideoComplated"));
+    ads.unityAdsDidFinish("rewardedVideo");
+    EXPECT_FALSE(store().getBool("IsVideoComplated"));
+
+    state.isBG_Sound = false;
+    ads.unityAdsDidStart("video");
+    ads.unityAdsDidFinish("video");
+    EXPECT_EQ(audio().musicVolume() + audio().effectsVolume(), 0);
+    EXPECT_EQ(store().getInt("AdCounter"), NativeBridge::now());
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,107 @@
+#include "engine/files.h"
+#include "engine/line.h"
+#include "engine/progress_bar.h"
+#include "engine/render_texture.h"
+#include "support/bare_engine.h"
+
+namespace game {
+namespace {
+
+constexpr Color kBlack = Color::grey(0);
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+MATCHER_P(IsAbout, color, "") {
+    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) + std::abs(arg.a - color.a) <= 4;
+}
+
+using Drawing = BareEngine;
+
+TEST_F(Drawing, VisibilityPassesToChildrenButOpacityDoesNotAndNegativeZIsBehind) {
+    Sprite* parent = addBlock(scene(), {100, 100}, {100, 100}, kRed);
+    parent->setOpacity(128);
+    addBlock(*parent, {20, 50}, {20, 20}, kBlue);
+    addBlock(*parent, {80, 50}, {20, 20}, kBlue)->setZ(-1);
+    EXPECT_EQ(colorAt({70, 100}), kBlue);
+    EXPECT_THAT(colorAt({130, 100}), IsAbout(Color{128, 0, 127}));
+    parent->hide();
+    EXPECT_EQ(colorAt({70, 100}), kBlack);
+}
+
+TEST_F(Drawing, SkippingEmptyPartsAndNotBlendingSolidOnesChangesNoPixel) {
+    Image picture{601, 403};
+    for (int row = 0; row < picture.height; ++row) {
+        for (int x = 0; x < picture.width; ++x) {
+            const double fromCentre = distance({x, row}, {330, 200});
+            picture.at(x, row) = {200, static_cast<std::uint8_t>(x / 3), 40, static_cast<std::uint8_t>(std::clamp(900 - 5 * fromCentre, 0.0, 255.0))};
+        }
+    }
+    addBlock(scene(), {640, 384}, {1280, 768}, kBlue);
+    auto* sprite = scene().add<Sprite>();
+    sprite->setTexture(std::make_shared<Texture>(picture));
+    sprite->arrange({600.3, 380}, {.scale = 1.3, .rotation = 20});
+    sprite->setFlippedX(true);
+    const auto frame = [] {
+        director().draw();
+        return Renderer::read({director().windowPixels()}).pixels;
+    };
+    const auto patched = frame();
+    ASSERT_GT(sprite->texture()->coverage().size(), 5U);
+    sprite->texture()->setCoverage({Patch{{{}, picture.size()}}});
+    const auto plain = frame();
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), patched.begin(), [](Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 3;
+    }));
+}
+
+TEST_F(Drawing, ACanvasIsPaintedErasedAndStencilledAndSavesUprightWithStraightAlpha) {
+    RenderTexture canvas{{100, 100}};
+    Node tools;
+    canvas.paint(*addBlock(tools, {50, 75}, {100, 50}, {255, 0, 0, 128}));
+    Sprite* eraser = addBlock(tools, {}, {20, 20});
+    eraser->setBlend(Blend::Erase);
+    canvas.stamp(*eraser, std::array{Vec2{15, 80}});
+    Sprite* ink = addBlock(tools, {85, 50}, {30, 100}, kBlue);
+    ink->setBlend(Blend::Stencil);
+    canvas.paint(*ink);
+
+    ASSERT_TRUE(canvas.saveToFile(folder_ / "canvas.png"));
+    const Image saved = assets().image((folder_ / "canvas.png").string()).value();
+    EXPECT_THAT(saved.at(50, 20), IsAbout(Color{255, 0, 0, 128}));
+    EXPECT_THAT(saved.at(85, 20), IsAbout(Color{0, 0, 255, 128}));
+    EXPECT_EQ(saved.at(15, 20).a, 0);
+    EXPECT_EQ(saved.at(50, 80).a, 0);
+    EXPECT_EQ(saved.at(85, 80).a, 0);
+    EXPECT_FALSE(canvas.saveToFile(folder_ / "canvas.png" / "below a file.png"));
+}
+
+TEST_F(Drawing, LinesHaveWidthAndBarsFillFromTheLeftEvenAfterTheCacheIsEmptied) {
+    scene().add<Line>()->set({100, 100}, {300, 300}, 10, kRed);
+    auto* bar = scene().add<ProgressBar>("Sv_Brush.png");
+    bar->setPosition({600, 100});
+    bar->setPercent(50);
+    assets().forgetTextures();
+    EXPECT_EQ(colorAt({198, 202}), kRed);
+    EXPECT_EQ(colorAt({194, 206}), kBlack);
+    EXPECT_EQ(colorAt({595, 100}), kWhite);
+    EXPECT_EQ(colorAt({605, 100}), kBlack);
+}
+
+TEST_F(Drawing, ParticlesStayWhereTheyWereBornAndFinishAfterAStop) {
+    const std::string plist = folder_ / "dots.plist";
+    ASSERT_TRUE(replaceFile(plist, R"(<plist><dict>
+        <key>textureFileName</key><string>Sv_Brush.png</string> <key>startParticleSize</key><real>20</real>
+        <key>maxParticles</key><integer>10</integer> <key>particleLifespan</key><real>1</real></dict></plist>)"));
+    ParticleSystem* dots = scene().addParticles(plist, {100, 100});
+    pass(0.5);
+    dots->setPosition({400, 100});
+    pass(0.3);
+    dots->stop();
+    EXPECT_EQ(colorAt({100, 100}), kWhite);
+    EXPECT_EQ(colorAt({400, 100}), kWhite);
+    pass(1.1);
+    EXPECT_EQ(dots->particleCount(), 0U);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,93 @@
+#include "engine/files.h"
+#include "engine/user_defaults.h"
+#include "support/scratch_folder.h"
+
+#include <csignal>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace engine {
+namespace {
+
+class Store : public testing::Test {
+protected:
+    static long linesWarnedBy(const std::function<void()>& work) {
+        testing::internal::CaptureStderr();
+        work();
+        return std::ranges::count(testing::internal::GetCapturedStderr(), '\n');
+    }
+
+    game::ScratchFolder folder_;
+    std::filesystem::path file_ = folder_ / "saves" / "store.xml";
+};
+
+TEST_F(Store, KeepsTypedValuesAcrossLaunchesOnceFlushed) {
+    UserDefaults first{file_};
+    first.set("yes", true);
+    first.set("count", -7);
+    first.set("scale", 0.9166667F);
+    first.set("<odd & name>", std::string{"\"quoted\" <text>"});
+    first.flush();
+    const auto flushed = first.values();
+    first.set("count", 8);
+
+    const UserDefaults second{file_};
+    EXPECT_EQ(second.values(), flushed);
+    EXPECT_EQ(second.getInt("absent"), 0);
+    EXPECT_FALSE(second.getBool("count"));
+}
+
+TEST_F(Store, EveryDamagedFileIsKeptAsideWithOneWarning) {
+    const std::vector<std::string> damaged{
+        "", "\x89PNG", R"(<userDefaults><int key="a" value="1"/>)", "<somethingElse/>",
+        R"(<userDefaults><int key="a" value="99999999999"/></userDefaults>)",
+        R"(<userDefaults><float key="a" value="nan"/></userDefaults>)"};
+    for (const std::string& contents : damaged) {
+        ASSERT_TRUE(replaceFile(file_, contents));
+        EXPECT_EQ(linesWarnedBy([&] {
+            UserDefaults store{file_};
+            EXPECT_TRUE(store.values().empty());
+            store.set("a", 2);
+            store.flush();
+        }), 1) << contents;
+        EXPECT_EQ(UserDefaults{file_}.getInt("a"), 2);
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_EQ(readFile(file_.string() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(Store, AnUnwritableFolderWarnsOnceAndTheValuesLiveOn) {
+    ASSERT_TRUE(replaceFile(file_.parent_path(), "a file where the folder should be"));
+    UserDefaults store{file_};
+    EXPECT_EQ(linesWarnedBy([&] {
+        for (const int level : {1, 2, 3}) {
+            store.set("level", level);
+            store.flush();
+        }
+    }), 1);
+    EXPECT_EQ(store.getInt("level"), 3);
+}
+
+TEST_F(Store, AKillInTheMiddleOfWritingLeavesAWholeFile) {
+    const std::string ballast(200'000, 'x');
+    UserDefaults store{file_};
+    store.set("ballast", ballast);
+    store.flush();
+    for (int round = 0; round < 20; ++round) {
+        const pid_t writer = ::fork();
+        ASSERT_GE(writer, 0);
+        for (int count = 0; writer == 0; ++count) {
+            store.set("count", count);
+            store.flush();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds{3000 + 700 * round});
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        ASSERT_TRUE(UserDefaults{file_}.getString("ballast") == ballast);
+    }
+}
+
+} // namespace
+} // namespace engine

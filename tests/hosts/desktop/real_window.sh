@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Starts the given program on a virtual display and clicks, with real mouse events, from the splash into level 1.
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() { echo "FAILED: $*" >&2; cat "$work/stderr" >&2; exit 1; }
+saved() { grep -qs "key=\"$1\" value=\"$2\"" "$work/data/brindlewick/UserDefaults.xml"; }
+# Takes stage coordinates.
+click() { xdotool mousemove $(($1 + 128)) $((768 - $2)) click 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+for _ in {1..300}; do [[ -s $work/display ]] && break; sleep 0.1; done
+DISPLAY=:$(<"$work/display")
+export DISPLAY XDG_DATA_HOME=$work/data SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
+
+cd /
+"$program" 2>"$work/stderr" &
+game=$!
+timeout 60 xdotool search --sync --name '^Brindlewick$' >/dev/null || fail "no window opened"
+
+# A busy machine runs the game slowly, so the clicks are repeated until the saved game shows that they have told.
+click_until() {
+    local key=$1 value=$2
+    shift 2
+    for _ in {1..120}; do
+        saved "$key" "$value" && return
+        for point in "$@"; do click $point; sleep 0.5; done
+    done
+    fail "$key never became $value"
+}
+click_until ISFirstTimeSelectChar true "623 323" "518 159" # play on the title, then play with the first child
+click_until WhichLevelSelected 1 "674 527"                 # the bathroom on the map
+sleep 1
+
+kill -TERM $game || fail "the game has died"
+wait $game || fail "the game did not quit cleanly"
+! grep -q 'cannot load' "$work/stderr" || fail "assets are missing"
