@@ -18,8 +18,9 @@ TEST(PuzzleRoom, EachKindOfBubbleOpensItsOwnPuzzleAndFourOfThemEndTheLevel) {
         {"Jigsaw_Char_Thnking_6.png", "ConnetObj_LeftObj_12.png"},
     };
     std::set<std::string> solved;
-    for (unsigned seed = 1; solved.size() < shownBy.size() && seed < 20; ++seed) {
-        Player player{Screen::PuzzleRoom, 1, {.seed = seed}};
+    Player player;
+    for (int visit = 0; solved.size() < shownBy.size() && visit < 20; ++visit) {
+        player.jumpTo(Screen::PuzzleRoom);
         player.wait(1.5);
         std::set<std::string> thisVisit;
         for (Sprite* bubble : Player::allSeen(kBubbles)) {
