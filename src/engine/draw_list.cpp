@@ -15,6 +15,14 @@ void DrawList::picture(Texture& texture, const Rect& part, const Affine& transfo
     if (color.a == 0 || !transform(part).meets(clip_)) {
         return;
     }
+    if (!transform.upright()) {
+        // Slanting patches would leave pinholes where they meet.
+        Rect hull;
+        for (const Patch& patch : texture.coverage()) {
+            hull = enclosing(hull, patch.area);
+        }
+        return addQuad(&texture, intersection(hull, part), transform, color, blend);
+    }
     const bool mayReplace = blend == Blend::Normal && color.a == 255;
     // Solid patches first, then the rest, so that a picture makes two batches at most.
     for (const bool solid : {true, false}) {
@@ -37,7 +45,7 @@ void DrawList::addQuad(Texture* texture, const Rect& area, const Affine& transfo
     if (seen.empty()) {
         return;
     }
-    if (blend == Blend::Replace && transform.upright() && seen == view_) {
+    if (blend == Blend::Replace && seen == view_) {
         reset(view_); // it hides everything drawn so far
     }
     if (blend != Blend::Erase) {

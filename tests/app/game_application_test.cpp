@@ -8,12 +8,11 @@ namespace {
 
 TEST(Launch, TheFirstWritesTheDefaultsAndLaterOnesOnlyTheAdKeys) {
     Player player;
-    UserDefaults::Values expected{{"ISFirstTime", true},         {"IsRivewDone", false},
-                                  {"ISFirstTimeSelectChar", false}, {"ISLevelDoorOpen", false},
-                                  {"ISReachParking", false},     {"AllLevelComplete", false},
-                                  {"WhichLevelComplete", 1},     {"WhichCharacterSelect", 1},
-                                  {"AdScale", 1.0F},             {"SECOND_AFTER_AD", 60},
-                                  {"AdCounter", 1'800'000'000 - 60}};
+    UserDefaults::Values expected{
+        {"ISFirstTime", true},      {"IsRivewDone", false},           {"ISFirstTimeSelectChar", false},
+        {"ISLevelDoorOpen", false}, {"ISReachParking", false},        {"AllLevelComplete", false},
+        {"WhichLevelComplete", 1},  {"WhichCharacterSelect", 1},      {"AdScale", 1.0F},
+        {"SECOND_AFTER_AD", 60},    {"AdCounter", 1'800'000'000 - 60}};
     for (int level = 1; level <= 12; ++level) {
         expected[numbered("FirstFourLevelComplete_%d", level)] = level == 5 ? 1 : 0;
     }

@@ -44,7 +44,9 @@ TEST(BakedAssets, AreExactlyThoseThatTheGameNames) {
     const auto baked = bakedNames();
     std::set<std::string> unused{baked.begin(), baked.end()};
     for (const std::string& pattern : mentionedNames()) {
-        const auto fits = [&pattern](const std::string& name) { return ::fnmatch(pattern.c_str(), name.c_str(), 0) == 0; };
+        const auto fits = [&pattern](const std::string& name) {
+            return ::fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
+        };
         EXPECT_TRUE(std::ranges::any_of(baked, fits)) << pattern << " is not baked";
         std::erase_if(unused, fits);
     }
@@ -62,14 +64,15 @@ std::vector<double> decode(const std::string& name) {
 }
 
 double peakOf(std::span<const double> samples) {
-    return std::accumulate(samples.begin(), samples.end(), 0.0, [](double peak, double s) { return std::max(peak, std::abs(s)); });
+    return std::accumulate(samples.begin(), samples.end(), 0.0,
+                           [](double peak, double s) { return std::max(peak, std::abs(s)); });
 }
 
 using BakedSounds = BareEngine;
 
 TEST_F(BakedSounds, AreAudibleUnclippedAndFreeOfClicks) {
-    const std::set<std::string> loops{"music_background.mp3", "Teeth_WaterPour.mp3", "drink.mp3", "steam machine.mp3",
-                                      "espark.mp3", "Idle_Entry_Walk.mp3"};
+    const std::set<std::string> loops{"music_background.mp3", "Teeth_WaterPour.mp3", "drink.mp3",
+                                      "steam machine.mp3",    "espark.mp3",          "Idle_Entry_Walk.mp3"};
     const auto mixer = Mixer::open();
     for (const std::string& name : bakedNames()) {
         if (!name.ends_with(".mp3")) {

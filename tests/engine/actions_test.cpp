@@ -70,11 +70,14 @@ TEST_F(Actions, FramesRunEitherWayAndStayOnTheLastAndABlinkStartsHidden) {
 TEST_F(Actions, ACallbackMayStopItsOwnActionStartAnotherAndRemoveNodes) {
     Node* other = scene().add<Node>();
     other->add<Node>()->run(after(0.1, counting()));
-    node_->run(sequence(after(0.1, [&] {
-        node_->stopActions();
-        node_->run(sequence(moveTo(0.1, {5, 5}), call(counting()), removeSelf(), call(counting())));
-        other->removeFromParent();
-    }), call(counting())));
+    node_->run(
+        sequence(after(0.1,
+                       [&] {
+                           node_->stopActions();
+                           node_->run(sequence(moveTo(0.1, {5, 5}), call(counting()), removeSelf(), call(counting())));
+                           other->removeFromParent();
+                       }),
+                 call(counting())));
     pass(1);
     EXPECT_EQ(count_, 1);
     EXPECT_TRUE(scene().children().empty());

@@ -11,8 +11,12 @@ constexpr Color kBlack = Color::grey(0);
 constexpr Color kRed{255, 0, 0};
 constexpr Color kBlue{0, 0, 255};
 
+int differenceOf(Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+}
+
 MATCHER_P(IsAbout, color, "") {
-    return std::abs(arg.r - color.r) + std::abs(arg.g - color.g) + std::abs(arg.b - color.b) + std::abs(arg.a - color.a) <= 4;
+    return differenceOf(arg, color) <= 4;
 }
 
 using Drawing = BareEngine;
@@ -33,25 +37,27 @@ TEST_F(Drawing, SkippingEmptyPartsAndNotBlendingSolidOnesChangesNoPixel) {
     for (int row = 0; row < picture.height; ++row) {
         for (int x = 0; x < picture.width; ++x) {
             const double fromCentre = distance({x, row}, {330, 200});
-            picture.at(x, row) = {200, static_cast<std::uint8_t>(x / 3), 40, static_cast<std::uint8_t>(std::clamp(900 - 5 * fromCentre, 0.0, 255.0))};
+            picture.at(x, row) = {200, static_cast<std::uint8_t>(x / 3), 40,
+                                  static_cast<std::uint8_t>(std::clamp(900 - 5 * fromCentre, 0.0, 255.0))};
         }
     }
     addBlock(scene(), {640, 384}, {1280, 768}, kBlue);
     auto* sprite = scene().add<Sprite>();
     sprite->setTexture(std::make_shared<Texture>(picture));
-    sprite->arrange({600.3, 380}, {.scale = 1.3, .rotation = 20});
+    sprite->arrange({600.3, 380}, {.scale = 1.3});
     sprite->setFlippedX(true);
     const auto frame = [] {
         director().draw();
         return Renderer::read({director().windowPixels()}).pixels;
     };
-    const auto patched = frame();
-    ASSERT_GT(sprite->texture()->coverage().size(), 5U);
-    sprite->texture()->setCoverage({Patch{{{}, picture.size()}}});
-    const auto plain = frame();
-    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), patched.begin(), [](Color a, Color b) {
-        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 3;
-    }));
+    for (const double degrees : {0, 20}) {
+        sprite->setRotation(degrees);
+        sprite->texture()->setCoverage(coverageOf(picture));
+        ASSERT_GT(sprite->texture()->coverage().size(), 5U);
+        const auto patched = frame();
+        sprite->texture()->setCoverage({Patch{{{}, picture.size()}}});
+        EXPECT_TRUE(std::ranges::equal(frame(), patched, [](Color a, Color b) { return differenceOf(a, b) <= 6; }));
+    }
 }
 
 TEST_F(Drawing, ACanvasIsPaintedErasedAndStencilledAndSavesUprightWithStraightAlpha) {

@@ -10,7 +10,8 @@ using Diary = std::vector<std::string>;
 
 class Listener : public Layer {
 public:
-    Listener(std::string name, Diary& diary, bool modal = false) : name_(std::move(name)), diary_(diary), modal_(modal) {}
+    Listener(std::string name, Diary& diary, bool modal = false)
+        : name_(std::move(name)), diary_(diary), modal_(modal) {}
 
     void onTouchesBegan(const Touch& touch) override { note("began", touch); }
     void onTouchesMoved(const Touch& touch) override { note("moved", touch); }

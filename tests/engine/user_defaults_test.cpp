@@ -39,18 +39,22 @@ TEST_F(Store, KeepsTypedValuesAcrossLaunchesOnceFlushed) {
 }
 
 TEST_F(Store, EveryDamagedFileIsKeptAsideWithOneWarning) {
-    const std::vector<std::string> damaged{
-        "", "\x89PNG", R"(<userDefaults><int key="a" value="1"/>)", "<somethingElse/>",
-        R"(<userDefaults><int key="a" value="99999999999"/></userDefaults>)",
-        R"(<userDefaults><float key="a" value="nan"/></userDefaults>)"};
+    const std::vector<std::string> damaged{"",
+                                           "\x89PNG",
+                                           R"(<userDefaults><int key="a" value="1"/>)",
+                                           "<somethingElse/>",
+                                           R"(<userDefaults><int key="a" value="99999999999"/></userDefaults>)",
+                                           R"(<userDefaults><float key="a" value="nan"/></userDefaults>)"};
     for (const std::string& contents : damaged) {
         ASSERT_TRUE(replaceFile(file_, contents));
         EXPECT_EQ(linesWarnedBy([&] {
-            UserDefaults store{file_};
-            EXPECT_TRUE(store.values().empty());
-            store.set("a", 2);
-            store.flush();
-        }), 1) << contents;
+                      UserDefaults store{file_};
+                      EXPECT_TRUE(store.values().empty());
+                      store.set("a", 2);
+                      store.flush();
+                  }),
+                  1)
+            << contents;
         EXPECT_EQ(UserDefaults{file_}.getInt("a"), 2);
     }
     for (std::size_t i = 0; i < damaged.size(); ++i) {
@@ -62,11 +66,12 @@ TEST_F(Store, AnUnwritableFolderWarnsOnceAndTheValuesLiveOn) {
     ASSERT_TRUE(replaceFile(file_.parent_path(), "a file where the folder should be"));
     UserDefaults store{file_};
     EXPECT_EQ(linesWarnedBy([&] {
-        for (const int level : {1, 2, 3}) {
-            store.set("level", level);
-            store.flush();
-        }
-    }), 1);
+                  for (const int level : {1, 2, 3}) {
+                      store.set("level", level);
+                      store.flush();
+                  }
+              }),
+              1);
     EXPECT_EQ(store.getInt("level"), 3);
 }
 

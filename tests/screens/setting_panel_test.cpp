@@ -60,8 +60,8 @@ TEST_F(Settings, TheGearIsDeafWhileNewBusyHiddenCoveredOrFrozen) {
 }
 
 TEST_F(Settings, HomeArrivesWithTouchesWorkingWhateverHappensOnTheWay) {
-    const std::vector<std::function<void()>> meanwhile{
-        [] {}, [] { director().popScene(); }, [] { dynamic_cast<Activity&>(Player::stage()).ViewComplete(); }};
+    const std::vector<std::function<void()>> meanwhile{[] {}, [] { director().popScene(); },
+                                                       [] { dynamic_cast<Activity&>(Player::stage()).ViewComplete(); }};
     for (const auto& interruption : meanwhile) {
         director().pushScene(sceneOf<EmptyRoom>());
         player_.wait(1.6);

@@ -2,8 +2,8 @@
 
 #include "app/game_application.h"
 #include "hosts/desktop/desktop_host.h"
-#include "hosts/stand_in/stand_in_ad_kit.h"
 #include "hosts/desktop/window.h"
+#include "hosts/stand_in/stand_in_ad_kit.h"
 #include "support/printers.h"
 #include "support/scratch_folder.h"
 

@@ -16,11 +16,13 @@ using testing::HasSubstr;
 class Baker : public testing::Test {
 protected:
     void writeSheet(const char* name, const std::string& body) {
-        ASSERT_TRUE(replaceFile(folder_ / "art" / name, R"(<svg xmlns="http://www.w3.org/2000/svg">)" + body + "</svg>"));
+        ASSERT_TRUE(
+            replaceFile(folder_ / "art" / name, R"(<svg xmlns="http://www.w3.org/2000/svg">)" + body + "</svg>"));
     }
 
     Outcome bake() {
-        return runCommand("'" BUILD_DIR "/brindlewick_bake' " + folder_.path().string() + " " + (folder_ / "out").string());
+        return runCommand("'" BUILD_DIR "/brindlewick_bake' " + folder_.path().string() + " " +
+                          (folder_ / "out").string());
     }
 
     Image baked(const char* name) { return Image::decodePng(readFile(folder_ / "out" / name).value()).value(); }

@@ -88,7 +88,8 @@ NATIVE(void, engineStart)(JNIEnv* env, jclass, jstring assetFolder, jstring data
     JavaVM* vm = nullptr;
     env->GetJavaVM(&vm);
     running.reset();
-    running = std::make_unique<RunningGame>(*vm, textOf(*env, assetFolder), textOf(*env, dataFolder), Size{width, height});
+    running =
+        std::make_unique<RunningGame>(*vm, textOf(*env, assetFolder), textOf(*env, dataFolder), Size{width, height});
 }
 
 NATIVE(void, engineStop)(JNIEnv*, jclass) {
