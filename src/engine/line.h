@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Texture;
+
 /// One straight line, or none. It is drawn as a quad, since OpenGL's line width is not portable.
 class Line : public Node {
 public:
@@ -20,6 +22,7 @@ private:
     Vec2 from_;
     Vec2 to_;
     double width_ = 0;
+    std::shared_ptr<Texture> crossSection_;
 };
 
 } // namespace engine

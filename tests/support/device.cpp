@@ -46,7 +46,7 @@ Device::Device(DeviceSetup setup) : setup_(std::move(setup)) {
     if (setup_.dataFolder.empty()) {
         setup_.dataFolder = scratch_.path();
     }
-    host.clock += std::chrono::microseconds{setup_.seed * 7919L};
+    host.clock += std::chrono::nanoseconds{std::mt19937{setup_.seed}() % 100'000'000};
     launch();
 }
 

@@ -10,32 +10,17 @@ struct PlayableScene {
     Screen from;
 };
 
-inline constexpr std::array<PlayableScene, 25> kPlayableScenes{{
+inline constexpr std::array<PlayableScene, 10> kPlayableScenes{{
     {"MainScreen", Screen::Title},
     {"Character_Selection", Screen::CharacterSelection},
-    {"LevelScreen", Screen::Map},
     {"BrushView", Screen::Bathroom},
-    {"BedRoomClean", Screen::Bedroom},
-    {"BagPacking", Screen::SchoolBag},
     {"Dressup", Screen::DressingRoom},
-    {"SchoolRoomCleaning", Screen::Classroom},
-    {"ClassRoomBoardDraw", Screen::Classroom},
     {"Puzzle_MainView", Screen::PuzzleRoom},
     {"JigsawPuzzleView", Screen::PuzzleRoom},
     {"MatchObjectView", Screen::PuzzleRoom},
     {"ConnectObjectView", Screen::PuzzleRoom},
-    {"Drawing_MainView", Screen::DrawingRoom},
-    {"MusicView_PlayArea", Screen::MusicRoom},
-    {"MusicView_BoyDrumRepairing", Screen::MusicRoom},
-    {"MusicView_Girl1GuitarRepairing", Screen::MusicRoom},
-    {"MusicView_Girl2DrumRepairing", Screen::MusicRoom},
-    {"MusicView_Boy2HexaPhoneRepair", Screen::MusicRoom},
-    {"LevelScreen_FoodView", Screen::FoodHub},
     {"BurgerView", Screen::Burger},
     {"PopCornView", Screen::Popcorn},
-    {"LevelScreen_ScienceView", Screen::ScienceHub},
-    {"Science_Electric_Experiment", Screen::LemonBattery},
-    {"Science_Lava_Experiment", Screen::Lava},
 }};
 
 /// Plays up to the scene, starting over if the level ends without having offered it.
