@@ -78,11 +78,12 @@ bool mendFan(Player& player) {
         player.rub(cloth, Player::centreOf(dust) - kClothReach, [dust] { return dust->opacity() == 0; });
         return true;
     }
-    const auto wires = Player::findAll("popup_fan_Wire_?_1.png");
-    for (std::size_t k = 0; k < wires.size(); ++k) {
-        if (isAvailable(wires[k]) && Player::canSee(wires[k]) && !Player::seen("popup_fan_Fan_2.png")) {
-            player.drag(kWireHandles.at(k), kSockets.at(k));
-            return true;
+    if (Player::seen("popup_fan_Fan_1.png")) {
+        for (std::size_t k = 0; k < kSockets.size(); ++k) {
+            if (Player::offered(numbered("popup_fan_Wire_%d_1.png", static_cast<int>(k) + 1))) {
+                player.drag(kWireHandles.at(k), kSockets.at(k));
+                return true;
+            }
         }
     }
     return false;
