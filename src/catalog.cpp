@@ -2,6 +2,7 @@
 
 #include "activities/food_science/burger_view.h"
 #include "activities/food_science/popcorn_view.h"
+#include "activities/home/bed_room_clean.h"
 #include "activities/home/brush_view.h"
 #include "activities/home/dressup.h"
 #include "activities/school/puzzle_main_view.h"
@@ -19,6 +20,7 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::CharacterSelection: return Character_Selection::createScene();
     case Screen::Loading: return LoadingScreen::createScene();
     case Screen::Bathroom: return BrushView::createScene();
+    case Screen::Bedroom: return BedRoomClean::createScene();
     case Screen::DressingRoom: return Dressup::createScene();
     case Screen::Burger: return BurgerView::createScene();
     case Screen::Popcorn: return PopCornView::createScene();

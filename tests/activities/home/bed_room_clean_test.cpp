@@ -1,0 +1,116 @@
+#include "support/player.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr Vec2 kOverTheBin{212, 190};
+
+/// A piece of litter that still lies on the floor, rather than its copy inside the bin.
+Sprite* litterOnTheFloor(int piece) {
+    for (Sprite* sprite : Player::findAll(numbered("bedroom_dust1_%d.png", piece))) {
+        if (sprite->parent() == &Player::stage()) {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+int ringsOnShow() {
+    return static_cast<int>(Player::allSeen("round_Indicator.png").size());
+}
+
+TEST(Bedroom, IsFinishedByTouchesAndOpensTheNextRoom) {
+    Player player{Screen::Bedroom};
+    player.finishLevel();
+
+    EXPECT_EQ(store().getInt("FirstFourLevelComplete_3"), 1);
+    EXPECT_EQ(store().getInt("WhichLevelComplete"), 3);
+    EXPECT_EQ(player.heard("put in dust bin.mp3"), 8);
+    EXPECT_EQ(player.heard("switch.mp3"), 4);       // the lamp off and on, the fan off and on
+    EXPECT_EQ(player.heardPraise(), 4 + 3 + 2 + 7); // litter, lamp, fan, tools
+    EXPECT_TRUE(Player::seen("bedroom_Lamp_On.png"));
+    EXPECT_FALSE(Player::seen("bedroom_fan_wire.png"));
+    EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+}
+
+TEST(Bedroom, TouchesWaitUntilTheBinIsIn) {
+    Player player{Screen::Bedroom};
+    Sprite* piece = litterOnTheFloor(2);
+    player.wait(1.4);
+    player.drag(piece, kOverTheBin);
+    EXPECT_EQ(piece->position(), Vec2(79, 210));
+    EXPECT_EQ(player.heard("put in dust bin.mp3"), 0);
+    player.wait(0.3);
+    player.drag(piece, kOverTheBin);
+    EXPECT_TRUE(isParked(piece));
+    EXPECT_EQ(player.heard("put in dust bin.mp3"), 1);
+}
+
+TEST(Bedroom, AMissedPieceFliesHomeAndKeepsWhatIsBinned) {
+    Player player{Screen::Bedroom};
+    player.wait(2);
+    player.drag(litterOnTheFloor(2), kOverTheBin);
+    player.wait(1);
+    ASSERT_EQ(ringsOnShow(), 7);
+
+    Sprite* piece = litterOnTheFloor(1);
+    player.drag(piece, {900, 600});
+    EXPECT_EQ(ringsOnShow(), 0);
+    player.wait(0.6);
+    EXPECT_EQ(piece->position(), Vec2(821, 333));
+    EXPECT_EQ(ringsOnShow(), 7); // the one that came back has its ring again
+    EXPECT_TRUE(isParked(litterOnTheFloor(2)));
+
+    player.finishLevel();
+    EXPECT_EQ(player.heard("put in dust bin.mp3"), 8);
+}
+
+TEST(Bedroom, ALampPartLetGoFliesHomeAndEachFitsOnlyItsOwnOutline) {
+    Player player{Screen::Bedroom};
+    player.playUntil(
+        [] { return Player::seen("popup_lamp_thumb_1.png") && !Player::find("bedroom_popup.png")->parent()->busy(); });
+    Sprite* socket = Player::find("popup_lamp_thumb_1.png");
+    const Vec2 home = socket->position();
+    player.drag(socket, Player::centreOf(Player::find("popup_lamp_sh_5.png")) - Vec2{0, 115});
+    EXPECT_FALSE(isParked(socket));
+    player.wait(0.6);
+    EXPECT_EQ(socket->position(), home);
+    EXPECT_EQ(player.heardPraise(), 4); // only for the litter
+
+    player.drag(socket, Player::centreOf(Player::find("popup_lamp_sh_1.png")) - Vec2{0, 115});
+    EXPECT_TRUE(isParked(socket));
+    EXPECT_TRUE(Player::seen("popup_lamp_use_1.png"));
+    EXPECT_TRUE(state.isPlayAreaPopupOpen);
+    player.playUntil([] { return Player::seen("bedroom_Lamp_Off.png") != nullptr; });
+    EXPECT_FALSE(state.isPlayAreaPopupOpen);
+}
+
+TEST(Bedroom, ALiftedToolSnapsBackAndItsSpotsStayAsCleanAsTheyWere) {
+    Player player{Screen::Bedroom};
+    constexpr Vec2 kDusterPlace{130, 235};
+    player.playUntil([&] {
+        const Sprite* tool = Player::offered("bedroom_sidetool3.png");
+        return tool && tool->position() == kDusterPlace;
+    });
+    Sprite* duster = Player::offered("bedroom_sidetool3.png");
+    Sprite* spot = Player::find("bedroom_dust4_5.png");
+    ASSERT_EQ(spot->opacity(), 255);
+    player.press(Player::centreOf(duster));
+    for (int i = 0; i < 60; ++i) {
+        player.moveTo(spot->position() + Vec2{i % 2 == 0 ? 1.0 : -1.0, 120});
+    }
+    player.lift();
+    EXPECT_EQ(spot->opacity(), 255 - 2 * 60);
+    EXPECT_EQ(duster->position(), kDusterPlace);
+    EXPECT_TRUE(isAvailable(duster));
+
+    player.finishLevel();
+    EXPECT_EQ(spot->opacity(), 0);
+}
+
+} // namespace
+} // namespace game
