@@ -2,10 +2,11 @@
 
 #include "activities/food_science/burger_view.h"
 #include "activities/food_science/popcorn_view.h"
+#include "activities/home/bag_packing.h"
 #include "activities/home/brush_view.h"
 #include "activities/home/dressup.h"
-#include "screens/character_selection.h"
 #include "activities/school/puzzle_main_view.h"
+#include "screens/character_selection.h"
 #include "screens/loading_screen.h"
 #include "screens/main_screen.h"
 #include "screens/splash_screen.h"
@@ -19,6 +20,7 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::CharacterSelection: return Character_Selection::createScene();
     case Screen::Loading: return LoadingScreen::createScene();
     case Screen::Bathroom: return BrushView::createScene();
+    case Screen::SchoolBag: return BagPacking::createScene();
     case Screen::DressingRoom: return Dressup::createScene();
     case Screen::Burger: return BurgerView::createScene();
     case Screen::Popcorn: return PopCornView::createScene();

@@ -10,10 +10,11 @@ struct PlayableScene {
     Screen from;
 };
 
-inline constexpr std::array<PlayableScene, 10> kPlayableScenes{{
+inline constexpr std::array<PlayableScene, 11> kPlayableScenes{{
     {"MainScreen", Screen::Title},
     {"Character_Selection", Screen::CharacterSelection},
     {"BrushView", Screen::Bathroom},
+    {"BagPacking", Screen::SchoolBag},
     {"Dressup", Screen::DressingRoom},
     {"Puzzle_MainView", Screen::PuzzleRoom},
     {"JigsawPuzzleView", Screen::PuzzleRoom},
