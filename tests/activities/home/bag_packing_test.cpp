@@ -96,6 +96,7 @@ TEST(SchoolBagClock, CountsAMinuteAndOneSecondThenTheLevelEndsAsAFailure) {
     for (const int tick : {1, 2, 51, 52, 61}) {
         player.wait(tick - std::exchange(ticks, tick));
         readings.push_back(display());
+        player.shot("display");
     }
     EXPECT_THAT(readings, ElementsAre("01:00", "01:00", "00:59", "00:10", "00:09", "00:00"));
     EXPECT_EQ(player.heard("Time clock.mp3"), 10);
@@ -104,6 +105,7 @@ TEST(SchoolBagClock, CountsAMinuteAndOneSecondThenTheLevelEndsAsAFailure) {
     player.wait(1);
     ASSERT_TRUE(Player::levelHasEnded());
     player.wait(3.5);
+    player.shot("too-late");
     EXPECT_TRUE(failed());
     EXPECT_EQ(Player::all<WelldoneScreen>().size(), 1U);
     EXPECT_EQ(player.heard("success_level_pop_up.mp3"), 0);
@@ -115,6 +117,7 @@ struct LastDrop {
     const char* display; ///< when the fifth thing is dropped in
     Seconds later;
     bool wellDone;
+    int praised; ///< a thing that lands after the end is not praised
 };
 
 void PrintTo(const LastDrop& drop, std::ostream* out) {
@@ -135,12 +138,13 @@ TEST_P(SchoolBagLastDrop, EndsTheLevelOnceWithWhatTimeWasLeft) {
     EXPECT_TRUE(Player::levelHasEnded());
     EXPECT_EQ(Player::all<WelldoneScreen>().size(), 1U);
     EXPECT_EQ(failed(), !drop.wellDone);
+    EXPECT_EQ(player.heardPraise(), drop.praised);
     EXPECT_EQ(store().getInt("FirstFourLevelComplete_4"), drop.wellDone ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, SchoolBagLastDrop,
-                         testing::Values(LastDrop{"00:01", 0, true}, LastDrop{"00:00", 0, false},
-                                         LastDrop{"00:00", 0.7, false}));
+                         testing::Values(LastDrop{"00:01", 0, true, 5}, LastDrop{"00:00", 0, false, 5},
+                                         LastDrop{"00:00", 0.7, false, 4}));
 
 TEST_F(SchoolBag, AMissedDropOrALiftedFingerLosesNothing) {
     Sprite* first = object(listed(0));
