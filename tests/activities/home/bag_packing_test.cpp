@@ -188,11 +188,13 @@ TEST_F(SchoolBag, OnlyTheListedThingsGoInAndTheOthersShowACross) {
     player.forgetSounds();
     player.drag(wrong, kIntoTheBag);
     player.tap(wrong);
+    player.wait(0.2);
+    player.shot("cross");
     EXPECT_EQ(Player::allSeen("BagPack_Common_Close.png").size(), 1U) << "one cross in 0.3 s";
     EXPECT_EQ(player.heard("common tap.mp3"), 2);
     EXPECT_EQ(player.heard("put in dust bin.mp3"), 0);
     EXPECT_EQ(ticked(), 0);
-    player.wait(0.6);
+    player.wait(0.4);
     EXPECT_TRUE(Player::allSeen("BagPack_Common_Close.png").empty());
     EXPECT_EQ(wrong->position(), home);
 }
