@@ -30,6 +30,8 @@ constexpr int kCarriedZ = 30;
 constexpr int kHintZ = 50;
 /// The flap's opacity while the bag is open: unseen, but still drawn, so that the things in the slots show.
 constexpr int kFlapOpen = 1;
+constexpr std::size_t kBack = 0;
+constexpr std::size_t kFlap = 1;
 
 bool changesInTheHand(int object) {
     return object == 0 || (object >= 5 && object <= 10);
@@ -64,7 +66,7 @@ BagPacking::Bag BagPacking::createBag() {
 BagPacking::Slots BagPacking::createSlots() {
     Slots slots{};
     for (std::size_t n = 0; n < slots.size(); ++n) {
-        slots.at(n) = bag_[1]->addSprite("BagPack_PanelItems_0.png", kSlots.at(n), {.visible = false});
+        slots.at(n) = bag_[kFlap]->addSprite("BagPack_PanelItems_0.png", kSlots.at(n), {.visible = false});
     }
     return slots;
 }
@@ -93,7 +95,7 @@ void BagPacking::check_Timer() {
 void BagPacking::CallIndication() {
     const Vec2 start = objects_.at(checklist_.first())->position() - Vec2{0, 15};
     const double turn = start.x < 600 ? 60 : -60;
-    hand_.perform(start, together(moveTo(2, bag_[0]->position() + Vec2{0, 45}), rotateBy(2, turn)));
+    hand_.perform(start, together(moveTo(2, bag_[kBack]->position() + Vec2{0, 45}), rotateBy(2, turn)));
 }
 
 void BagPacking::onTouchesBegan(const Touch& touch) {
@@ -116,12 +118,12 @@ void BagPacking::onTouchesBegan(const Touch& touch) {
 }
 
 bool BagPacking::openBag(Vec2 finger) {
-    if (!canPick(bag_[0], finger)) {
+    if (!canPick(bag_[kBack], finger)) {
         return false;
     }
     audio().play("common tap.mp3");
-    markUsed(bag_[0]);
-    bag_[1]->setOpacity(kFlapOpen);
+    markUsed(bag_[kBack]);
+    bag_[kFlap]->setOpacity(kFlapOpen);
     ring_->stopActions();
     park(ring_);
     ring_->hide();
@@ -168,7 +170,7 @@ void BagPacking::pack(int object) {
     const std::size_t slot = dropped_++;
     slots_.at(slot)->setPicture(numbered("BagPack_PanelItems_%d.png", object));
     // The flight aims at the slot as the window shows it, which the squeeze draws a little toward the middle.
-    const Vec2 mouth = bag_[0]->toWorld()(kSlots.at(slot));
+    const Vec2 mouth = bag_[kBack]->toWorld()(kSlots.at(slot));
     item->run(sequence(moveTo(0.5, mouth), call([this, object, slot] { land(object, slot); })));
 }
 
@@ -188,7 +190,7 @@ void BagPacking::land(int object, std::size_t slot) {
 }
 
 void BagPacking::closeBag() {
-    markUsed(bag_[1]);
+    markUsed(bag_[kFlap]); // shut again
     for (Sprite* slot : slots_) {
         slot->hide();
     }
