@@ -1,3 +1,4 @@
+#include "activities/home/school_bag/checklist.h"
 #include "screens/welldone_screen.h"
 #include "support/player.h"
 
@@ -6,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <set>
 
 namespace game {
 namespace {
@@ -199,6 +201,35 @@ TEST_F(SchoolBag, OnlyTheListedThingsGoInAndTheOthersShowACross) {
     EXPECT_EQ(wrong->position(), home);
 }
 
+TEST_F(SchoolBag, SomeThingsAreClosedUpInTheHandAndOpenAgainAtHome) {
+    for (std::size_t row = 0; row < Checklist::kRows; ++row) {
+        const int number = listed(row);
+        Sprite* thing = object(number);
+        const std::string atHome = thing->picture();
+        player.press(Player::centreOf(thing));
+        player.slideTo(Player::centreOf(thing) + Vec2{0, 20});
+        const bool closesUp = number == 0 || (number >= 5 && number <= 10);
+        EXPECT_EQ(thing->picture(), closesUp ? numbered("BagPack_UseTool_%d_1.png", number) : atHome) << number;
+        player.lift();
+        EXPECT_EQ(thing->picture(), atHome);
+    }
+}
+
+TEST(SchoolBagRoom, EachVisitHasItsOwnListButTheThingsKeepTheirPlaces) {
+    std::set<std::vector<std::pair<int, bool>>> lists;
+    std::vector<std::vector<Vec2>> rooms;
+    for (const unsigned seed : {1U, 2U, 3U}) {
+        Player player{Screen::SchoolBag, 1, {.seed = seed}};
+        lists.insert(checklist());
+        std::vector<Vec2>& homes = rooms.emplace_back();
+        for (int number = 0; number < 14; ++number) {
+            homes.push_back(object(number)->position());
+        }
+    }
+    EXPECT_GT(lists.size(), 1U);
+    EXPECT_THAT(rooms, testing::Each(rooms.front()));
+}
+
 TEST(SchoolBagRoom, NothingCanBeTakenBeforeTheBagIsOpen) {
     Player player{Screen::SchoolBag};
     player.wait(1.2);
@@ -222,12 +253,30 @@ struct LocalTime {
     double minuteHand;
 };
 
+/// Sets the local time zone to UTC for as long as it lives.
+class InUniversalTime {
+public:
+    InUniversalTime() {
+        ::setenv("TZ", "UTC", 1);
+        ::tzset();
+    }
+    InUniversalTime(const InUniversalTime&) = delete;
+    InUniversalTime& operator=(const InUniversalTime&) = delete;
+    ~InUniversalTime() {
+        before_ ? ::setenv("TZ", before_->c_str(), 1) : ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> before_ =
+        std::getenv("TZ") ? std::optional<std::string>{std::getenv("TZ")} : std::nullopt;
+};
+
 class SchoolBagWallClock : public testing::TestWithParam<LocalTime> {};
 
 TEST_P(SchoolBagWallClock, ShowsTheTimeOfDay) {
     const LocalTime& time = GetParam();
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
+    const InUniversalTime utc;
     Player player;
     player.host.clock = std::chrono::system_clock::time_point{std::chrono::hours{24 * 20000 + time.hour} +
                                                               std::chrono::minutes{time.minute}};
