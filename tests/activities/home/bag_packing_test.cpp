@@ -39,8 +39,10 @@ std::vector<std::pair<int, bool>> checklist() {
     return rows;
 }
 
+/// A room object, whether at home or in the hand.
 Sprite* object(int number) {
-    return Player::find(numbered("BagPack_UseTool_%d*.png", number));
+    const auto atHome = Player::findAll(numbered("BagPack_UseTool_%d.png", number));
+    return atHome.empty() ? Player::find(numbered("BagPack_UseTool_%d_1.png", number)) : atHome.front();
 }
 
 int ticked() {
