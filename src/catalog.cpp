@@ -2,6 +2,7 @@
 
 #include "activities/food_science/burger_view.h"
 #include "activities/food_science/popcorn_view.h"
+#include "activities/home/bag_packing.h"
 #include "activities/home/bed_room_clean.h"
 #include "activities/home/brush_view.h"
 #include "activities/home/dressup.h"
@@ -21,10 +22,11 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::Loading: return LoadingScreen::createScene();
     case Screen::Bathroom: return BrushView::createScene();
     case Screen::Bedroom: return BedRoomClean::createScene();
+    case Screen::SchoolBag: return BagPacking::createScene();
     case Screen::DressingRoom: return Dressup::createScene();
+    case Screen::PuzzleRoom: return Puzzle_MainView::createScene();
     case Screen::Burger: return BurgerView::createScene();
     case Screen::Popcorn: return PopCornView::createScene();
-    case Screen::PuzzleRoom: return Puzzle_MainView::createScene();
     default: return std::make_unique<Scene>();
     }
 }

@@ -10,11 +10,12 @@ struct PlayableScene {
     Screen from;
 };
 
-inline constexpr std::array<PlayableScene, 11> kPlayableScenes{{
+inline constexpr std::array<PlayableScene, 12> kPlayableScenes{{
     {"MainScreen", Screen::Title},
     {"Character_Selection", Screen::CharacterSelection},
     {"BrushView", Screen::Bathroom},
     {"BedRoomClean", Screen::Bedroom},
+    {"BagPacking", Screen::SchoolBag},
     {"Dressup", Screen::DressingRoom},
     {"Puzzle_MainView", Screen::PuzzleRoom},
     {"JigsawPuzzleView", Screen::PuzzleRoom},
