@@ -10,7 +10,7 @@ struct PlayableScene {
     Screen from;
 };
 
-inline constexpr std::array<PlayableScene, 10> kPlayableScenes{{
+inline constexpr std::array<PlayableScene, 11> kPlayableScenes{{
     {"MainScreen", Screen::Title},
     {"Character_Selection", Screen::CharacterSelection},
     {"BrushView", Screen::Bathroom},
@@ -19,6 +19,7 @@ inline constexpr std::array<PlayableScene, 10> kPlayableScenes{{
     {"JigsawPuzzleView", Screen::PuzzleRoom},
     {"MatchObjectView", Screen::PuzzleRoom},
     {"ConnectObjectView", Screen::PuzzleRoom},
+    {"Drawing_MainView", Screen::DrawingRoom},
     {"BurgerView", Screen::Burger},
     {"PopCornView", Screen::Popcorn},
 }};
