@@ -127,3 +127,52 @@ TEST(DrawingRoomTable, BooksComeFirstThenBoxesAndAMissGoesHomeAtOnce) {
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+constexpr Vec2 kInTheSky{140.5, 657.5};
+
+Color skyColour() {
+    return Player::all<FloodFillSprite>().front()->mutableTexture()->pixelAt({140, 110});
+}
+
+TEST(ColouringBoard, PaintsOnlyOnceTheSketchIsShownAndTakesTheCrayonOrEraserInHand) {
+    Player player{Screen::DrawingRoom};
+    playToTheBoard(player);
+    player.tap(sketchCard(3)); // a video first: no other card can be chosen meanwhile
+    player.tap(sketchCard(1));
+    EXPECT_EQ(sketchCard(1)->scale(), (Vec2{1, 1}));
+    player.playUntil([] { return !state.isVideoPopup; });
+
+    player.tap(sketchCard(1));
+    Sprite* yellow = Player::find("Drawing_Popup_SubBrush_4_3.png");
+    player.forgetSounds();
+    player.tap(yellow);
+    player.tap(kInTheSky);
+    EXPECT_EQ(yellow->opacity(), 150);
+    EXPECT_EQ(skyColour(), kWhite);
+    EXPECT_FALSE(Player::seen("CommonDoneButton.png"));
+
+    player.wait(2.5);
+    player.tap("Eraser.png"); // refused before a crayon, so it paints in the first colour under the eraser
+    EXPECT_TRUE(Player::seen("CommonDoneButton.png"));
+    player.tap(kInTheSky);
+    EXPECT_EQ(skyColour(), (Color{17, 148, 232, 255}));
+    player.tap(yellow);
+    EXPECT_EQ(yellow->opacity(), 254);
+    player.tap(kInTheSky);
+    EXPECT_EQ(skyColour(), (Color{255, 248, 96, 255}));
+
+    player.tap("Eraser.png");
+    EXPECT_TRUE(isAvailable(yellow));
+    player.forgetSounds();
+    player.tap(kInTheSky);
+    EXPECT_EQ(skyColour(), kWhite);
+    EXPECT_EQ(player.heard("ColorFill.mp3"), 0);
+    EXPECT_FALSE(Player::levelHasEnded());
+    EXPECT_GT(player.elapsed(), 20);
+}
+
+} // namespace
+} // namespace game

@@ -232,7 +232,8 @@ void ColouringPopup::UnlockVideoItems() {
 void ColouringPopup::close() {
     const bool saved = Save(director().writableFolder() / "DrawingObject.png");
     open_ = false;
-    audio().play("Tool Entry & Exit 1.mp3");
+    // Everything leaves at once, with one sound for all.
+    layer_->run(sequence(wait(1), sound("Tool Entry & Exit 1.mp3")));
     for (Node* part : layer_->children()) {
         if (part != dimmer_) {
             part->stopActions();
