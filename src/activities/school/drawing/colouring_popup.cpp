@@ -51,7 +51,7 @@ Action nod(Seconds half, Vec2 squeezed) {
 } // namespace
 
 ColouringPopup::ColouringPopup(Activity& room, Node* busyLock, std::function<void(bool)> onDone)
-    : room_(room), onDone_(std::move(onDone)), layer_(room.addLayer(10)),
+    : onDone_(std::move(onDone)), layer_(room.addLayer(10)),
       dimmer_(layer_->addSprite("MV_Transprant_Image.png", kCentre, {.opacity = 0})), badges_(room, busyLock) {
     layer_->addSprite("DrawingSubView_Popup.png", {492, 451}, {.scale = 0});
     title_ = layer_->addSprite("DrawingSubView_Items_Text.png", {457, 632}, {.anchor = {0.5, 0}, .scale = 0});

@@ -35,7 +35,6 @@ private:
     void fillAt(Vec2 finger);
     void close();
 
-    Activity& room_;
     std::function<void(bool)> onDone_;
     Layer* layer_;
     Sprite* dimmer_;
