@@ -37,7 +37,8 @@ Drawing_MainView::Drawing_MainView()
 void Drawing_MainView::addTable() {
     addSprite("DrawingMain_Table.png", kCentre);
     for (std::size_t child = 0; child < kChildCount; ++child) {
-        addSprite("Puzzle_char_Body_1_Hand.png", kHands.at(child))->setTint(kSkins.at(child));
+        // Over the books, which the children hold down once they have them.
+        addSprite("Puzzle_char_Body_1_Hand.png", kHands.at(child), {.z = 1})->setTint(kSkins.at(child));
     }
 }
 

@@ -120,7 +120,7 @@ TEST(DrawingRoomTable, BooksComeFirstThenBoxesAndAMissGoesHomeAtOnce) {
     player.lift();
     EXPECT_EQ(book->position(), home);
     EXPECT_THAT(player.sounds(), testing::ElementsAre("common put.mp3", "Tool Entry & Exit 1.mp3"));
-    // Over the last slot, the book still takes the first free one that it touches.
+    // The top book of the pile fills whichever free place it is dropped on.
     player.drag(book, Vec2{852, 400} - Vec2{0, 50});
     EXPECT_EQ(Player::find("DrawingMain_SketchBook_Use_3.png")->opacity(), 255);
 }
