@@ -170,6 +170,12 @@ TEST(ColouringBoard, PaintsOnlyOnceTheSketchIsShownAndTakesTheCrayonOrEraserInHa
     player.tap(kInTheSky);
     EXPECT_EQ(skyColour(), kWhite);
     EXPECT_EQ(player.heard("ColorFill.mp3"), 0);
+    // Rubbing with the eraser only sounds, once in a while, and only over the sketch.
+    player.press(kInTheSky);
+    player.slideTo(kInTheSky + Vec2{300, 0});
+    player.slideTo({60, 700});
+    player.lift();
+    EXPECT_EQ(player.heard("towel_face_clean.mp3"), 1);
     EXPECT_FALSE(Player::levelHasEnded());
     EXPECT_GT(player.elapsed(), 20);
 }
