@@ -25,7 +25,7 @@ Drawing_MainView::Drawing_MainView()
     for (const Vec2 place : kOpenBooks) {
         doneBooks_.push_back(addSprite("DrawingMain_Sketch_Book_Done.png", place, {.z = 10, .visible = false}));
     }
-    ring_ = addHintRing(*this, table_.bookPlaces()[state.WhichCharacter - 1]->position(), 0, 4.5);
+    ring_ = addHintRing(*this, table_.bookPlaces()[state.WhichCharacter - 1]->position(), 2, 4.5);
     clock_ = addHitProxy(*this);
     addBursts();
     sparkle_ = addParticles("MagicParticle.plist", ParkedPosition, 30);
@@ -82,8 +82,7 @@ void Drawing_MainView::showTheBooks(bool withDrawing) {
     }
     Sprite* own = doneBooks_.at(state.WhichCharacter - 1);
     if (withDrawing) {
-        own->addSprite((director().writableFolder() / "DrawingObject.png").string(), own->middle() + kOnThePage,
-                       {.z = 100, .scale = kThumbnail});
+        own->addSprite(savedDrawing().string(), own->middle() + kOnThePage, {.z = 100, .scale = kThumbnail});
     }
     praiseAt(own->position());
     finale();

@@ -29,7 +29,7 @@ private:
     TableSetting table_;
     std::vector<Sprite*> doneBooks_;
     Sprite* ring_ = nullptr;
-    Sprite* clock_ = nullptr;
+    Sprite* clock_ = nullptr; ///< busy while the eraser's rubbing sound plays
     ParticleSystem* sparkle_ = nullptr;
     std::optional<ColouringPopup> popup_;
 };

@@ -50,6 +50,10 @@ Action nod(Seconds half, Vec2 squeezed) {
 
 } // namespace
 
+std::filesystem::path savedDrawing() {
+    return director().writableFolder() / "DrawingObject.png";
+}
+
 ColouringPopup::ColouringPopup(Activity& room, Node* busyLock, std::function<void(bool)> onDone)
     : onDone_(std::move(onDone)), layer_(room.addLayer(10)),
       dimmer_(layer_->addSprite("MV_Transprant_Image.png", kCentre, {.opacity = 0})), badges_(room, busyLock) {
@@ -230,7 +234,7 @@ void ColouringPopup::UnlockVideoItems() {
 }
 
 void ColouringPopup::close() {
-    const bool saved = Save(director().writableFolder() / "DrawingObject.png");
+    const bool saved = Save(savedDrawing());
     open_ = false;
     // Everything leaves at once, with one sound for all.
     layer_->run(sequence(wait(1), sound("Tool Entry & Exit 1.mp3")));

@@ -6,6 +6,9 @@
 
 namespace game {
 
+/// Where the child's finished picture is kept, from one visit to the next.
+std::filesystem::path savedDrawing();
+
 /// The board over the drawing room where the child picks a sketch and colours it in, one tap per area. Two sketches
 /// are free, and a video unlocks the other four.
 class ColouringPopup {
