@@ -59,14 +59,14 @@ ColouringPopup::ColouringPopup(Activity& room, Node* busyLock, std::function<voi
       dimmer_(layer_->addSprite("MV_Transprant_Image.png", kCentre, {.opacity = 0})), badges_(room, busyLock) {
     layer_->addSprite("DrawingSubView_Popup.png", {492, 451}, {.scale = 0});
     title_ = layer_->addSprite("DrawingSubView_Items_Text.png", {457, 632}, {.anchor = {0.5, 0}, .scale = 0});
+    const auto isLocked = [](int sketch) { return sketch > kFreeSketches; };
     for (int sketch = 1; sketch <= kSketchCount; ++sketch) {
-        const bool free = sketch <= kFreeSketches;
-        sketches_.push_back(layer_->addSprite(numbered("DrawingSubView_Panel_Items_%d.png", sketch),
-                                              kSketchPlaces.at(sketch - 1),
-                                              {.anchor = {0.5, 0}, .scale = 0, .opacity = free ? 255 : 254}));
+        sketches_.push_back(layer_->addSprite(
+            numbered("DrawingSubView_Panel_Items_%d.png", sketch), kSketchPlaces.at(sketch - 1),
+            {.anchor = {0.5, 0}, .scale = 0, .opacity = isLocked(sketch) ? kUnavailable : kAvailable}));
     }
-    for (const Vec2 place : kSketchPlaces) {
-        badges_.add(*layer_, place + kBadgeOffset, place != kSketchPlaces[0] && place != kSketchPlaces[1])->setScale(0);
+    for (int sketch = 1; sketch <= kSketchCount; ++sketch) {
+        badges_.add(*layer_, kSketchPlaces.at(sketch - 1) + kBadgeOffset, isLocked(sketch))->setScale(0);
     }
     sketch_ = layer_->addSprite(sketchPicture(1), kCentre, {.opacity = 0});
     fill_ = layer_->add<FloodFillSprite>();
@@ -117,17 +117,15 @@ void ColouringPopup::press(Vec2 finger) {
     fillAt(finger);
 }
 
-bool ColouringPopup::chooseSketch(Vec2 finger) {
+void ColouringPopup::chooseSketch(Vec2 finger) {
     for (std::size_t i = 0; i < sketches_.size(); ++i) {
         if (canPick(sketches_[i], finger)) {
-            choose(static_cast<int>(i) + 1);
-            return true;
+            return choose(static_cast<int>(i) + 1);
         }
         if (badges_.offerVideo(i, finger)) {
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 void ColouringPopup::choose(int sketch) {

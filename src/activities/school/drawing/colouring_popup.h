@@ -29,7 +29,7 @@ public:
     bool Save(const std::filesystem::path& file) const;
 
 private:
-    bool chooseSketch(Vec2 finger);
+    void chooseSketch(Vec2 finger);
     void choose(int sketch);
     void collapseTheChoice();
     void startColouring();
