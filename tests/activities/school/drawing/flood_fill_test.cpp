@@ -127,6 +127,7 @@ TEST_F(FloodFill, PaintsExactlyWhatANaiveFillPaints) {
         {"spiral", spiral(201), 0, 0},
         {"comb", comb(1024, 768), 0, 0},
         {"blank", Image{1024, 768, kWhite}, 1023, 0},
+        {"already in the paint", Image{64, 48, kPaint}, 5, 5},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
