@@ -6,6 +6,7 @@
 #include "activities/home/bed_room_clean.h"
 #include "activities/home/brush_view.h"
 #include "activities/home/dressup.h"
+#include "activities/school/drawing_main_view.h"
 #include "activities/school/puzzle_main_view.h"
 #include "screens/character_selection.h"
 #include "screens/loading_screen.h"
@@ -25,6 +26,7 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::SchoolBag: return BagPacking::createScene();
     case Screen::DressingRoom: return Dressup::createScene();
     case Screen::PuzzleRoom: return Puzzle_MainView::createScene();
+    case Screen::DrawingRoom: return Drawing_MainView::createScene();
     case Screen::Burger: return BurgerView::createScene();
     case Screen::Popcorn: return PopCornView::createScene();
     default: return std::make_unique<Scene>();
