@@ -10,30 +10,28 @@ struct PlayableScene {
     Screen from;
 };
 
-inline constexpr std::array<PlayableScene, 13> kPlayableScenes {
-    {
-        inline constexpr std::array<PlayableScene, 13> kPlayableScenes{{
-            {"MainScreen", Screen::Title},
-            {"Character_Selection", Screen::CharacterSelection},
-            {"BrushView", Screen::Bathroom},
-            {"BedRoomClean", Screen::Bedroom},
-            {"BagPacking", Screen::SchoolBag},
-            {"Dressup", Screen::DressingRoom},
-            {"Puzzle_MainView", Screen::PuzzleRoom},
-            {"JigsawPuzzleView", Screen::PuzzleRoom},
-            {"MatchObjectView", Screen::PuzzleRoom},
-            {"ConnectObjectView", Screen::PuzzleRoom},
-            {"Drawing_MainView", Screen::DrawingRoom},
-            {"BurgerView", Screen::Burger},
-            {"PopCornView", Screen::Popcorn},
-        }};
+inline constexpr auto kPlayableScenes = std::to_array<PlayableScene>({
+    {"MainScreen", Screen::Title},
+    {"Character_Selection", Screen::CharacterSelection},
+    {"BrushView", Screen::Bathroom},
+    {"BedRoomClean", Screen::Bedroom},
+    {"BagPacking", Screen::SchoolBag},
+    {"Dressup", Screen::DressingRoom},
+    {"Puzzle_MainView", Screen::PuzzleRoom},
+    {"JigsawPuzzleView", Screen::PuzzleRoom},
+    {"MatchObjectView", Screen::PuzzleRoom},
+    {"ConnectObjectView", Screen::PuzzleRoom},
+    {"Drawing_MainView", Screen::DrawingRoom},
+    {"BurgerView", Screen::Burger},
+    {"PopCornView", Screen::Popcorn},
+});
 
-        /// Plays up to the scene, starting over if the level ends without having offered it.
-        inline void reach(Player & player, const PlayableScene& scene) {
-            do {
-                player.jumpTo(scene.from);
-                player.playUntil([&scene] { return nameOfStage() == scene.name || Player::levelHasEnded(); });
-            } while (nameOfStage() != scene.name);
-        }
+/// Plays up to the scene, starting over if the level ends without having offered it.
+inline void reach(Player& player, const PlayableScene& scene) {
+    do {
+        player.jumpTo(scene.from);
+        player.playUntil([&scene] { return nameOfStage() == scene.name || Player::levelHasEnded(); });
+    } while (nameOfStage() != scene.name);
+}
 
-    } // namespace game
+} // namespace game
