@@ -4,8 +4,9 @@
 #include "activities/food_science/popcorn_view.h"
 #include "activities/home/brush_view.h"
 #include "activities/home/dressup.h"
-#include "screens/character_selection.h"
 #include "activities/school/puzzle_main_view.h"
+#include "screens/character_selection.h"
+#include "screens/level_screen.h"
 #include "screens/loading_screen.h"
 #include "screens/main_screen.h"
 #include "screens/splash_screen.h"
@@ -18,6 +19,7 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::Title: return MainScreen::createScene();
     case Screen::CharacterSelection: return Character_Selection::createScene();
     case Screen::Loading: return LoadingScreen::createScene();
+    case Screen::Map: return LevelScreen::createScene();
     case Screen::Bathroom: return BrushView::createScene();
     case Screen::DressingRoom: return Dressup::createScene();
     case Screen::Burger: return BurgerView::createScene();

@@ -10,9 +10,10 @@ struct PlayableScene {
     Screen from;
 };
 
-inline constexpr std::array<PlayableScene, 10> kPlayableScenes{{
+inline constexpr std::array<PlayableScene, 11> kPlayableScenes{{
     {"MainScreen", Screen::Title},
     {"Character_Selection", Screen::CharacterSelection},
+    {"LevelScreen", Screen::Map},
     {"BrushView", Screen::Bathroom},
     {"Dressup", Screen::DressingRoom},
     {"Puzzle_MainView", Screen::PuzzleRoom},
