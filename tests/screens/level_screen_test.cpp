@@ -331,6 +331,27 @@ TEST(Map, ComingSoonSlidesBetweenTwoPlacesHoweverItIsTapped) {
     EXPECT_TRUE(panelIsAt(384 + 1500));
 }
 
+TEST(Map, GuideEntersTheFurthestOpenLevelAndRidesTheBusToSchool) {
+    const UserDefaults::Values homeDone{{"WhichLevelComplete", 5},       {"FirstFourLevelComplete_2", 1},
+                                        {"FirstFourLevelComplete_3", 1}, {"FirstFourLevelComplete_4", 1},
+                                        {"FirstFourLevelComplete_6", 1}, {"WhichLevelSelected", 4}};
+    const struct {
+        UserDefaults::Values keys;
+        int level;
+    } cases[]{
+        {{{"WhichLevelComplete", 3}, {"FirstFourLevelComplete_2", 1}, {"FirstFourLevelComplete_3", 1}}, 3},
+        {homeDone, 5},
+        {{{"WhichLevelComplete", 10}, {"ISReachParking", true}, {"ISLevelDoorOpen", true}}, 10},
+    };
+    for (const auto& [keys, level] : cases) {
+        Player player;
+        state.LevelRateCount = 3;
+        enterMap(player, keys);
+        player.playUntil([] { return nameOfStage() != "LevelScreen"; }, 120);
+        EXPECT_EQ(state.WhichLevel, level);
+    }
+}
+
 TEST(ComingSoonPopup, ClosesOncePerOpeningAndAlwaysComesToRestInPlace) {
     Player player;
     enterMap(player, {});
