@@ -104,7 +104,7 @@ void LevelScreen::CallBusAnimation() {
     const Leg& leg = kLegs.at(number);
     turn_ = leg.turnsNext;
     if (number == 2) {
-        buildings_.at(1).picture->setZ(2);
+        building(2).picture->setZ(2);
         bus_.body->setZ(1);
     } else if (number == 4) {
         faceBus(true, false);
@@ -116,7 +116,7 @@ void LevelScreen::CallBusAnimation() {
     bus_.body->run(sequence(moveTo(1, leg.target), call([this, number] {
                                 const Leg& arrived = kLegs.at(number);
                                 if (number == 4) {
-                                    buildings_.at(2).picture->setZ(2);
+                                    building(3).picture->setZ(2);
                                     busStopBoard_->setZ(2);
                                 }
                                 switch (arrived.turn) {

@@ -15,6 +15,7 @@ constexpr int kLastLevel = 11;
 constexpr int kFirstSchoolLevel = LevelScreen::kFirstSchoolLevel;
 constexpr int kBusRide = LevelScreen::kBusRide;
 constexpr int kLockZ = 50;
+constexpr int kDrawingRoom = 8;
 constexpr Seconds kWalkFrame = 0.3;
 
 /// The centre of building k at k - 1: the home, the other children's four houses, and the six school buildings.
@@ -136,14 +137,12 @@ void LevelScreen::addBuildings() {
         });
     }
     for (int k = 1; k < kFirstSchoolLevel; ++k) {
-        Building& building = buildings_.at(k - 1);
         if (k > 1) {
-            markUsed(building.picture);
+            markUsed(building(k).picture);
         }
-        building.shade->hide();
-        building.padlock->hide();
+        open(k);
     }
-    buildings_.at(7).picture->setZ(2);
+    building(kDrawingRoom).picture->setZ(2);
     if (NativeBridge::GetUserDefaultBool(keys::kAllLevelsComplete)) {
         for (int k = 1; k <= kLastLevel; ++k) {
             open(k);
@@ -210,9 +209,9 @@ void LevelScreen::showProgress() {
     placeByLastEnteredLevel();
 }
 
-void LevelScreen::open(int building) {
-    buildings_.at(building - 1).shade->hide();
-    buildings_.at(building - 1).padlock->hide();
+void LevelScreen::open(int k) {
+    building(k).shade->hide();
+    building(k).padlock->hide();
 }
 
 /// Behind the open gate the story opens the buildings up to its level, and the classroom opens the puzzle room too.
@@ -321,8 +320,8 @@ bool LevelScreen::tapRoom(Vec2 point) {
 
 bool LevelScreen::tapBuilding(Vec2 point) {
     for (int k = kFirstSchoolLevel; k <= kLastLevel; ++k) {
-        const Building& building = buildings_.at(k - 1);
-        if (building.hitBox->holds(point) && isAvailable(building.picture) && !building.padlock->visible()) {
+        if (const Building& school = building(k);
+            school.hitBox->holds(point) && isAvailable(school.picture) && !school.padlock->visible()) {
             busy_ = true;
             audio().play("common tap.mp3");
             state.WhichLevel = k;

@@ -51,7 +51,9 @@ private:
 
     // What the saved game shows.
     void showProgress();
-    void open(int building);
+    Building& building(int k) { return buildings_.at(k - 1); }
+    /// Takes the padlock and its shade off building k.
+    void open(int k);
     void openSchoolUpTo(int story);
     void placeChild(Vec2 place);
     void showChildAtDoor(int level);
