@@ -13,7 +13,6 @@ constexpr double kBottom = -7600; ///< the scroll at the coming-soon boards
 constexpr double kTapReach = 10;
 constexpr int kLastLevel = 11;
 constexpr int kFirstSchoolLevel = LevelScreen::kFirstSchoolLevel;
-constexpr int kBusRide = LevelScreen::kBusRide;
 constexpr int kLockZ = 50;
 constexpr int kDrawingRoom = 8;
 constexpr Seconds kWalkFrame = 0.3;

@@ -42,6 +42,8 @@ constexpr std::array<Vec2, 6> kChairs{
 constexpr Vec2 kBurger{879, 6718};
 constexpr Vec2 kPopcorn{977, 6696};
 constexpr Vec2 kBurgerHop{0, 50};
+/// A bubbling flask, a pendulum, a rocket, a planet and a glowing bulb.
+constexpr std::array<Vec2, 5> kScienceObjects{{{620, 6864}, {636, 6909}, {-67, 7050}, {46, 7166}, {273, 6880}}};
 
 struct Board {
     const char* picture;
@@ -149,9 +151,9 @@ void LevelScreen::addGroupB() {
     scroll_->addSprite("LS_Cantin_Car_TopFront.png", {913, 6610}, {.z = 2});
     scheduleOnce("idle", 0.5, [this] { CallCustomAnimation(); });
 
-    const std::array<Vec2, 5> science{{{620, 6864}, {636, 6909}, {-67, 7050}, {46, 7166}, {273, 6880}}};
     std::vector<Sprite*> objects;
-    for (int i = 1; const Vec2 place : science) {
+    objects.reserve(kScienceObjects.size());
+    for (int i = 1; const Vec2 place : kScienceObjects) {
         objects.push_back(scroll_->addSprite(numbered("LS_Science_Obj_%d.png", i++), place));
     }
     objects[1]->setAnchor({0.5, 0.1});
