@@ -52,6 +52,9 @@ constexpr std::array<Leg, 10> kLegs{{
     {-1000, {847, 3975}, 0, Turn::AllLeft},
 }};
 constexpr std::size_t kLastLeg = kLegs.size() - 1;
+/// The legs on which the road takes the bus round the second and the third house.
+constexpr std::size_t kPastSecondHouse = 2;
+constexpr std::size_t kPastThirdHouse = 4;
 constexpr Seconds kLastLegScrollTime = 4;
 
 const char* body(bool right) {
@@ -103,40 +106,42 @@ void LevelScreen::CallBusAnimation() {
     const std::size_t number = leg_++;
     const Leg& leg = kLegs.at(number);
     turn_ = leg.turnsNext;
-    if (number == 2) {
+    if (number == kPastSecondHouse) {
         building(2).picture->setZ(2);
         bus_.body->setZ(1);
-    } else if (number == 4) {
+    } else if (number == kPastThirdHouse) {
         faceBus(true, false);
     }
     if (leg.scroll != 0) {
         const Seconds scrollTime = number == kLastLeg ? kLastLegScrollTime : 1;
         scroll_->run(moveTo(scrollTime, {0, scroll_->y() + leg.scroll}));
     }
-    bus_.body->run(sequence(moveTo(1, leg.target), call([this, number] {
-                                const Leg& arrived = kLegs.at(number);
-                                if (number == 4) {
-                                    building(3).picture->setZ(2);
-                                    busStopBoard_->setZ(2);
-                                }
-                                switch (arrived.turn) {
-                                case Turn::AllRight: faceBus(true, true); break;
-                                case Turn::AllLeft: faceBus(false, true); break;
-                                case Turn::BodyRight: bus_.body->setPicture(body(true)); break;
-                                case Turn::BodyLeft: bus_.body->setPicture(body(false)); break;
-                                case Turn::None: break;
-                                }
-                                if (number == kLastLeg) {
-                                    bus_.body->run(sequence(moveTo(1, kBusParking), call([this] {
-                                                                bus_.wheels->stopActions();
-                                                                ParkingCharacterPos();
-                                                            })));
-                                } else if (arrived.boarding > 0) {
-                                    bus_.body->run(stopToBoard(arrived.boarding, number == 0));
-                                } else {
-                                    CallBusAnimation();
-                                }
-                            })));
+    bus_.body->run(sequence(moveTo(1, leg.target), call([this, number] { endLeg(number); })));
+}
+
+void LevelScreen::endLeg(std::size_t number) {
+    const Leg& leg = kLegs.at(number);
+    if (number == kPastThirdHouse) {
+        building(3).picture->setZ(2);
+        busStopBoard_->setZ(2);
+    }
+    switch (leg.turn) {
+    case Turn::AllRight: faceBus(true, true); break;
+    case Turn::AllLeft: faceBus(false, true); break;
+    case Turn::BodyRight: bus_.body->setPicture(body(true)); break;
+    case Turn::BodyLeft: bus_.body->setPicture(body(false)); break;
+    case Turn::None: break;
+    }
+    if (number == kLastLeg) {
+        bus_.body->run(sequence(moveTo(1, kBusParking), call([this] {
+                                    bus_.wheels->stopActions();
+                                    ParkingCharacterPos();
+                                })));
+    } else if (leg.boarding > 0) {
+        bus_.body->run(stopToBoard(leg.boarding, number == 0));
+    } else {
+        CallBusAnimation();
+    }
 }
 
 /// The bus stands for two seconds while a child gets on. At home the door opens for the player's child.

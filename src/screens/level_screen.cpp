@@ -97,13 +97,13 @@ LevelScreen::LevelScreen() : ScreenLayer(kMapSqueeze) {
     scroll_->setPosition({0, kTop});
 
     addTiles();
-    addGroupA();
+    addParkTreesAndLake();
     addBuildings();
     addRooms();
     scroll_->addSprite("LS_School_Front.png", {717, 4753}, {.z = 2});
-    addGroupB();
+    addSchoolProps();
     addDarkOverlays();
-    addGroupC();
+    addBoardsAndGate();
     addBus();
     addChildren();
 

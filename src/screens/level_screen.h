@@ -40,12 +40,12 @@ private:
 
     // Building the map, bottom layer first.
     void addTiles();
-    void addGroupA();
+    void addParkTreesAndLake();
     void addBuildings();
     void addRooms();
-    void addGroupB();
+    void addSchoolProps();
     void addDarkOverlays();
-    void addGroupC();
+    void addBoardsAndGate();
     void addBus();
     void addChildren();
 
@@ -77,6 +77,7 @@ private:
     // The bus ride and the school gate (bus_ride.cpp).
     void startBusRide();
     void CallBusAnimation();
+    void endLeg(std::size_t number);
     void faceBus(bool right, bool body);
     Action stopToBoard(int child, bool opensDoor);
     void ParkingCharacterPos();
@@ -109,10 +110,10 @@ private:
     std::vector<Sprite*> musicObjects_;
     std::vector<Sprite*> burgerPieces_;
 
-    int leg_ = 0;
-    bool turn_ = false;
-    bool busy_ = false;
-    Vec2 began_;
+    std::size_t leg_ = 0; ///< the bus's next leg
+    bool turn_ = false;   ///< the next leg starts facing right
+    bool busy_ = false;   ///< the bus, the gate or a level entry is under way, and the map takes no touch
+    Vec2 began_;          ///< where the finger went down, to tell a tap from a drag
 
     ComingSoonPopup* comingSoon_ = nullptr;
     RatePopup* rate_ = nullptr;

@@ -91,7 +91,7 @@ Action rock(double degrees, Seconds each) {
 
 } // namespace
 
-void LevelScreen::addGroupA() {
+void LevelScreen::addParkTreesAndLake() {
     Sprite* football = scroll_->addSprite("LS_FootBall.png", {1057, 4446});
     football->run(forever(hop(1, 30)));
     swing_ = scroll_->addSprite("LS_HichKo_1.png", {77, 3844});
@@ -109,7 +109,7 @@ void LevelScreen::addGroupA() {
     scroll_->addSprite("LS_Banches.png", {60, 1243});
 }
 
-void LevelScreen::addGroupB() {
+void LevelScreen::addSchoolProps() {
     for (int i = 1; const Vec2 place : kPuzzleObjects) {
         scroll_->addSprite(numbered("LS_Puzzle_Obj_%d.png", i), place)
             ->run(forever(wait(i * 0.1), tintTo(0.3, {80, 80, 80}), tintTo(0.3, {255, 255, 255})));
@@ -165,7 +165,7 @@ void LevelScreen::addGroupB() {
     objects[4]->run(forever(fadeTo(2, 10), fadeTo(2, 255)));
 }
 
-void LevelScreen::addGroupC() {
+void LevelScreen::addBoardsAndGate() {
     for (std::size_t i = 0; i < kNameBoards.size(); ++i) {
         Sprite* board =
             scroll_->addSprite(kNameBoards[i].picture, kNameBoards[i].place, {.z = i == 0 ? 1 : 0, .anchor = kFoot});
