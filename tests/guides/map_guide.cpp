@@ -31,6 +31,12 @@ std::vector<const Sprite*> openPlaces() {
     return open;
 }
 
+bool someoneIsOnTheMove() {
+    const auto walkers = Player::findAll("Char?_BackSide_Anim_?.png");
+    return Player::find("LS_Bus_*_1.png")->busy() ||
+           std::any_of(walkers.begin(), walkers.end(), [](const Sprite* child) { return child->busy(); });
+}
+
 /// Brings a place of the map into view a drag at a time, then taps it.
 void scrollToAndTap(Player& player, const Sprite* place) {
     const double off = kMiddle - Player::centreOf(place).y;
@@ -41,8 +47,8 @@ void scrollToAndTap(Player& player, const Sprite* place) {
     player.drag({512, kMiddle - drag / 2}, {512, kMiddle + drag / 2});
 }
 
-/// Answers a popup, opens the gate when the bus has parked, or enters the furthest level that is open. The bus ride
-/// itself plays alone.
+/// Answers a popup, watches the bus ride, opens the gate when the bus has parked, or enters the furthest level that is
+/// open.
 void nextStep(Player& player) {
     if (const Sprite* later = Player::seen("RatePopupBtn1.png"); later && later->scale().x >= 1) {
         player.tap(later);
@@ -51,6 +57,8 @@ void nextStep(Player& player) {
         player.wait(0.6);
         player.tap(ok);
         player.wait(0.6);
+    } else if (someoneIsOnTheMove()) {
+        player.shot("on the move"); // the bus drives, and the children walk, by themselves
     } else if (const Sprite* ring = Player::find("round_Indicator.png"); ring->visible()) {
         scrollToAndTap(player, ring);
     } else if (const auto open = openPlaces(); !open.empty()) {
