@@ -9,6 +9,7 @@
 #include "activities/school/drawing_main_view.h"
 #include "activities/school/puzzle_main_view.h"
 #include "screens/character_selection.h"
+#include "screens/level_screen.h"
 #include "screens/loading_screen.h"
 #include "screens/main_screen.h"
 #include "screens/splash_screen.h"
@@ -21,6 +22,7 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::Title: return MainScreen::createScene();
     case Screen::CharacterSelection: return Character_Selection::createScene();
     case Screen::Loading: return LoadingScreen::createScene();
+    case Screen::Map: return LevelScreen::createScene();
     case Screen::Bathroom: return BrushView::createScene();
     case Screen::Bedroom: return BedRoomClean::createScene();
     case Screen::SchoolBag: return BagPacking::createScene();

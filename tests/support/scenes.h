@@ -13,6 +13,7 @@ struct PlayableScene {
 inline constexpr auto kPlayableScenes = std::to_array<PlayableScene>({
     {"MainScreen", Screen::Title},
     {"Character_Selection", Screen::CharacterSelection},
+    {"LevelScreen", Screen::Map},
     {"BrushView", Screen::Bathroom},
     {"BedRoomClean", Screen::Bedroom},
     {"BagPacking", Screen::SchoolBag},
