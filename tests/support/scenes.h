@@ -10,7 +10,7 @@ struct PlayableScene {
     Screen from;
 };
 
-inline constexpr std::array<PlayableScene, 10> kPlayableScenes{{
+inline constexpr std::array<PlayableScene, 12> kPlayableScenes{{
     {"MainScreen", Screen::Title},
     {"Character_Selection", Screen::CharacterSelection},
     {"BrushView", Screen::Bathroom},
@@ -21,6 +21,8 @@ inline constexpr std::array<PlayableScene, 10> kPlayableScenes{{
     {"ConnectObjectView", Screen::PuzzleRoom},
     {"BurgerView", Screen::Burger},
     {"PopCornView", Screen::Popcorn},
+    {"LevelScreen_FoodView", Screen::FoodHub},
+    {"LevelScreen_ScienceView", Screen::ScienceHub},
 }};
 
 /// Plays up to the scene, starting over if the level ends without having offered it.
