@@ -10,7 +10,7 @@ struct PlayableScene {
     Screen from;
 };
 
-inline constexpr std::array<PlayableScene, 12> kPlayableScenes{{
+inline constexpr std::array<PlayableScene, 13> kPlayableScenes{{
     {"MainScreen", Screen::Title},
     {"Character_Selection", Screen::CharacterSelection},
     {"BrushView", Screen::Bathroom},
@@ -23,6 +23,7 @@ inline constexpr std::array<PlayableScene, 12> kPlayableScenes{{
     {"PopCornView", Screen::Popcorn},
     {"LevelScreen_FoodView", Screen::FoodHub},
     {"LevelScreen_ScienceView", Screen::ScienceHub},
+    {"Science_Electric_Experiment", Screen::LemonBattery},
 }};
 
 /// Plays up to the scene, starting over if the level ends without having offered it.
