@@ -3,6 +3,7 @@
 #include "activities/food_science/burger_view.h"
 #include "activities/food_science/popcorn_view.h"
 #include "activities/food_science/science_electric_experiment.h"
+#include "activities/food_science/science_lava_experiment.h"
 #include "activities/food_science/sub_hub.h"
 #include "activities/home/brush_view.h"
 #include "activities/home/dressup.h"
@@ -27,6 +28,7 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::FoodHub: return LevelScreen_FoodView::createScene();
     case Screen::ScienceHub: return LevelScreen_ScienceView::createScene();
     case Screen::LemonBattery: return Science_Electric_Experiment::createScene();
+    case Screen::Lava: return Science_Lava_Experiment::createScene();
     case Screen::PuzzleRoom: return Puzzle_MainView::createScene();
     default: return std::make_unique<Scene>();
     }

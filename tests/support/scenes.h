@@ -10,7 +10,7 @@ struct PlayableScene {
     Screen from;
 };
 
-inline constexpr std::array<PlayableScene, 13> kPlayableScenes{{
+inline constexpr std::array<PlayableScene, 14> kPlayableScenes{{
     {"MainScreen", Screen::Title},
     {"Character_Selection", Screen::CharacterSelection},
     {"BrushView", Screen::Bathroom},
@@ -24,6 +24,7 @@ inline constexpr std::array<PlayableScene, 13> kPlayableScenes{{
     {"LevelScreen_FoodView", Screen::FoodHub},
     {"LevelScreen_ScienceView", Screen::ScienceHub},
     {"Science_Electric_Experiment", Screen::LemonBattery},
+    {"Science_Lava_Experiment", Screen::Lava},
 }};
 
 /// Plays up to the scene, starting over if the level ends without having offered it.

@@ -7,7 +7,7 @@ namespace {
 
 /// Opens a level as the map does.
 void enterFromTheMap(Player& player, int level) {
-    player.jumpTo(Screen::Title);
+    player.jumpTo(Screen::Map);
     state.WhichLevel = level;
     enterLevel();
     player.step();
@@ -44,7 +44,7 @@ TEST(SubHub, EachDoorStartsItsActivityAtOnceAndRemembersIt) {
 
         player.forgetSounds();
         player.tap(door.icon);
-        EXPECT_NE(nameOfStage(), door.hub);
+        EXPECT_EQ(nameOfStage(), door.activity);
         EXPECT_EQ(state.WhichSubLevelOpn, door.entry);
         EXPECT_TRUE(state.*door.startedHere);
         EXPECT_THAT(player.sounds(), testing::Contains("common tap.mp3"));
