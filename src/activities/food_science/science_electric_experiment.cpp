@@ -113,8 +113,7 @@ void Science_Electric_Experiment::dropTool() {
     const bool hit = dropped->meets(ring_);
     park(ring_);
     if (!hit) {
-        dropped->setPicture(step_ == Lemon ? "Science_Elec_PanelTool_1.png"
-                                           : numbered("Science_Elec_PanelTool_%d.png", step_));
+        dropped->setPicture(numbered("Science_Elec_PanelTool_%d.png", step_));
         return WhichToolEffect();
     }
     if (step_ == Lemon) {

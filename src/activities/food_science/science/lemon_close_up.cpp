@@ -167,7 +167,7 @@ void LemonCloseUp::advanceCut() {
     close(kKnife, lemonPicture(10), false);
 }
 
-void LemonCloseUp::close(int tool, std::string picture, bool flagAtOnce) {
+void LemonCloseUp::close(int tool, const std::string& picture, bool flagAtOnce) {
     const auto shut = [this] {
         open_ = false;
         LemonPopupHideShow();

@@ -43,7 +43,7 @@ private:
     void CallRoundIndication(int tool) const;
     void useTool();
     void advanceCut();
-    void close(int tool, std::string picture, bool flagAtOnce);
+    void close(int tool, const std::string& picture, bool flagAtOnce);
 
     Activity& lab_;
     Node* busyLock_;
