@@ -2,6 +2,9 @@
 
 #include "activities/food_science/burger_view.h"
 #include "activities/food_science/popcorn_view.h"
+#include "activities/food_science/science_electric_experiment.h"
+#include "activities/food_science/science_lava_experiment.h"
+#include "activities/food_science/sub_hub.h"
 #include "activities/home/bag_packing.h"
 #include "activities/home/bed_room_clean.h"
 #include "activities/home/brush_view.h"
@@ -29,8 +32,12 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::DressingRoom: return Dressup::createScene();
     case Screen::PuzzleRoom: return Puzzle_MainView::createScene();
     case Screen::DrawingRoom: return Drawing_MainView::createScene();
+    case Screen::FoodHub: return LevelScreen_FoodView::createScene();
     case Screen::Burger: return BurgerView::createScene();
     case Screen::Popcorn: return PopCornView::createScene();
+    case Screen::ScienceHub: return LevelScreen_ScienceView::createScene();
+    case Screen::LemonBattery: return Science_Electric_Experiment::createScene();
+    case Screen::Lava: return Science_Lava_Experiment::createScene();
     default: return std::make_unique<Scene>();
     }
 }

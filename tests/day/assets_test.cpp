@@ -72,7 +72,8 @@ using BakedSounds = BareEngine;
 
 TEST_F(BakedSounds, AreAudibleUnclippedAndFreeOfClicks) {
     const std::set<std::string> loops{"music_background.mp3", "Teeth_WaterPour.mp3", "drink.mp3",
-                                      "steam machine.mp3",    "espark.mp3",          "Idle_Entry_Walk.mp3"};
+                                      "steam machine.mp3",    "espark.mp3",          "Idle_Entry_Walk.mp3",
+                                      "pour_water.mp3"};
     const auto mixer = Mixer::open();
     for (const std::string& name : bakedNames()) {
         if (!name.ends_with(".mp3")) {

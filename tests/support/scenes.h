@@ -23,8 +23,12 @@ inline constexpr auto kPlayableScenes = std::to_array<PlayableScene>({
     {"MatchObjectView", Screen::PuzzleRoom},
     {"ConnectObjectView", Screen::PuzzleRoom},
     {"Drawing_MainView", Screen::DrawingRoom},
+    {"LevelScreen_FoodView", Screen::FoodHub},
     {"BurgerView", Screen::Burger},
     {"PopCornView", Screen::Popcorn},
+    {"LevelScreen_ScienceView", Screen::ScienceHub},
+    {"Science_Electric_Experiment", Screen::LemonBattery},
+    {"Science_Lava_Experiment", Screen::Lava},
 });
 
 /// Plays up to the scene, starting over if the level ends without having offered it.
