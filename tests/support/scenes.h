@@ -10,11 +10,13 @@ struct PlayableScene {
     Screen from;
 };
 
-inline constexpr std::array<PlayableScene, 10> kPlayableScenes{{
+inline constexpr std::array<PlayableScene, 12> kPlayableScenes{{
     {"MainScreen", Screen::Title},
     {"Character_Selection", Screen::CharacterSelection},
     {"BrushView", Screen::Bathroom},
     {"Dressup", Screen::DressingRoom},
+    {"SchoolRoomCleaning", Screen::Classroom},
+    {"ClassRoomBoardDraw", Screen::Classroom},
     {"Puzzle_MainView", Screen::PuzzleRoom},
     {"JigsawPuzzleView", Screen::PuzzleRoom},
     {"MatchObjectView", Screen::PuzzleRoom},
