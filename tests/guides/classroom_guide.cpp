@@ -89,6 +89,7 @@ void inClassroom(Player& player) {
 
 /// Passes the duster over the old writing, mark by mark.
 void wipe(Player& player, Sprite* duster) {
+    player.shot("to-wipe");
     player.press(Player::centreOf(duster));
     for (Sprite* mark : Player::findAll("Dummy.png")) {
         if (!mark->visible() && mark->scale().x == 1 && !isParked(mark)) {
