@@ -32,6 +32,7 @@ constexpr int kToolZ = 30;
 
 Action dusterHint(int hops, Seconds each) {
     std::vector<Action> round;
+    round.reserve(hops + 1);
     for (int i = 0; i < hops; ++i) {
         round.push_back(hop(each, 10));
     }
@@ -129,7 +130,7 @@ void ClassRoomBoardDraw::onTouchesMoved(const Touch& touch) {
         wipe(touch, finger);
     }
     if (drawing_) {
-        draw(touch, finger);
+        drawWithChalk(touch, finger);
     }
 }
 
@@ -163,7 +164,7 @@ void ClassRoomBoardDraw::boardIsClean() {
     scheduleOnce("chalk hint", 1, [this] { ChokEffect(); });
 }
 
-void ClassRoomBoardDraw::draw(const Touch& touch, Vec2 finger) {
+void ClassRoomBoardDraw::drawWithChalk(const Touch& touch, Vec2 finger) {
     sound_.playEvery(0.92, "write.mp3", writingClock_);
     done_->show();
     if (onSlate(finger)) {

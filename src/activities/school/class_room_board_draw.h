@@ -22,7 +22,7 @@ private:
     void pickChalk(std::size_t chalk);
     void wipe(const Touch& touch, Vec2 finger);
     void boardIsClean();
-    void draw(const Touch& touch, Vec2 finger);
+    void drawWithChalk(const Touch& touch, Vec2 finger);
     void ChokEffect();
     void Save();
 
