@@ -117,3 +117,72 @@ TEST(ClassBoard, APictureThatCannotBeWrittenLeavesTheOldOneAloneAndTheLevelStill
 
 } // namespace
 } // namespace game
+
+namespace game {
+namespace {
+
+int paintedPixels() {
+    for (RenderTexture* canvas : Player::all<RenderTexture>()) {
+        if (canvas->size() == director().winSize()) {
+            const Image picture = canvas->snapshot();
+            return static_cast<int>(std::ranges::count_if(picture.pixels, [](Color pixel) { return pixel.a > 0; }));
+        }
+    }
+    return -1;
+}
+
+TEST(ClassBoard, IsCleanAtThirtyMarksAndTheChalkMarksOnlyTheSlate) {
+    Player player{Screen::Classroom};
+    director().pushScene(ClassRoomBoardDraw::createScene());
+    player.wait(2);
+    std::vector<Sprite*> writing = Player::findAll("Dummy.png");
+    std::erase_if(writing, [](const Sprite* mark) { return mark->visible() || mark->scale().x != 1; });
+    ASSERT_EQ(writing.size(), 35U);
+    // The duster covers several marks at once, so the board is clean somewhere along the way.
+    player.press(Player::centreOf(Player::find("SRC_ZoomBoard_Duster_1.png")));
+    std::vector<Vec2> points;
+    std::ranges::transform(writing, std::back_inserter(points), &Sprite::position);
+    for (const Vec2 mark : points) {
+        player.slideTo(mark - Vec2{0, 55});
+        const auto wiped = std::ranges::count_if(writing, [](const Sprite* each) { return isParked(each); });
+        EXPECT_EQ(Player::offered("SRC_ZoomBoard_Chak_*") != nullptr, wiped >= 30) << wiped;
+    }
+    player.lift();
+    EXPECT_EQ(paintedPixels(), 0) << "the rest of the dirt goes with the thirtieth mark";
+
+    player.tap(Player::offered("SRC_ZoomBoard_Chak_3.png"));
+    player.wait(0.6);
+    player.press({400, 190}); // below the slate
+    player.slideTo({700, 190});
+    player.lift();
+    EXPECT_EQ(paintedPixels(), 0);
+    EXPECT_NE(Player::offered("CommonDoneButton.png"), nullptr);
+    player.press({400, 400});
+    player.moveTo({402, 400}); // a tremble
+    EXPECT_EQ(paintedPixels(), 0);
+    player.moveTo({442, 400});
+    player.lift();
+    EXPECT_GT(paintedPixels(), 40 * 10);
+}
+
+TEST(Classroom, ThingsOnlyGoWhereTheyBelongAndOnlyInTheirTurn) {
+    Player player{Screen::Classroom};
+    player.wait(2);
+    Sprite* pen = Player::find("SRC_Pen_Box_MoveItem_1.png");
+    const Vec2 penHome = pen->position();
+    player.drag(pen, {86, 383});
+    EXPECT_EQ(pen->position(), penHome) << "the pens wait for the cleaning";
+
+    Sprite* litter = Player::findAll("SRC_DustItem_1.png").front(); // its twin waits in the bin
+    const Vec2 litterHome = litter->position();
+    player.forgetSounds();
+    player.drag(litter, {700, 600});
+    EXPECT_EQ(litter->position(), litterHome);
+    EXPECT_EQ(player.heard("Tool Entry & Exit 1.mp3"), 1);
+    player.drag(litter, Vec2{212, 265} - Vec2{0, 55});
+    EXPECT_TRUE(isParked(litter));
+    EXPECT_EQ(player.heard("put in dust bin.mp3"), 1);
+}
+
+} // namespace
+} // namespace game
