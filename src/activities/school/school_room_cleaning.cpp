@@ -33,6 +33,8 @@ constexpr Vec2 kBoardBurst{464, 621};
 
 constexpr int kDirtZ = 5;
 constexpr int kItemZ = 5;
+constexpr int kBinZ = 8;
+constexpr int kHintZ = 10;
 
 /// The five tools in the order they come, each with where it waits, how it is held and what it reaches.
 struct ToolPlace {
@@ -52,6 +54,14 @@ constexpr std::array<ToolPlace, 5> kTools{{
     {{187, 200}, 220, {-100, -100}, 1300, 0, true},
 }};
 
+std::vector<Dustbin::Piece> litterInTheBin() {
+    std::vector<Dustbin::Piece> pieces;
+    for (std::size_t piece = 0; piece < kInTheBin.size(); ++piece) {
+        pieces.push_back({numbered("SRC_DustItem_%d.png", static_cast<int>(piece + 1)), kInTheBin.at(piece)});
+    }
+    return pieces;
+}
+
 std::vector<Vec2> listOf(std::span<const Vec2> points) {
     return {points.begin(), points.end()};
 }
@@ -61,15 +71,8 @@ std::vector<Vec2> listOf(std::span<const Vec2> points) {
 SchoolRoomCleaning::SchoolRoomCleaning()
     : Activity(10), background_(addRoom()), dirt_(addDirt()),
       litter_(addNumbered("SRC_DustItem_%d.png", kLitter, {.z = kItemZ})),
-      dustbin_(*this, kBin, kBinWings, 8,
-               [] {
-                   std::vector<Dustbin::Piece> pieces;
-                   for (int piece = 1; piece <= 7; ++piece) {
-                       pieces.push_back({numbered("SRC_DustItem_%d.png", piece), kInTheBin.at(piece - 1)});
-                   }
-                   return pieces;
-               }()),
-      arrow_(addDropArrow(*this, kBinArrow, {.z = 10, .opacity = 0})),
+      dustbin_(*this, kBin, kBinWings, kBinZ, litterInTheBin()),
+      arrow_(addDropArrow(*this, kBinArrow, {.z = kHintZ, .opacity = 0})),
       litterPicking_(*this, {.pieces = litter_,
                              .homes = kLitter,
                              .dustbin = dustbin_,
