@@ -94,7 +94,9 @@ SchoolRoomCleaning::SchoolRoomCleaning()
                           rings_.Show_Round_Indication(0, blackboard_->position());
                       }}),
       blackboard_(addSprite("SRC_Text_Small.png", kBlackboard, {.opacity = kUnavailable})) {
-    state.IsZoomBoardViewDone = false; // a board left by the home button must not end this visit
+    // A board left by the home button must not end this visit.
+    state.IsZoomBoardViewDone = false;
+    state.IsZoomBoardPictureSaved = false;
     dustbin_.slideIn();
     rings_.showOn(litter_, 1.5);
     arrow_->run(dipAndRise());
