@@ -11,6 +11,7 @@
 #include "activities/home/dressup.h"
 #include "activities/school/drawing_main_view.h"
 #include "activities/school/puzzle_main_view.h"
+#include "activities/school/school_room_cleaning.h"
 #include "screens/character_selection.h"
 #include "screens/level_screen.h"
 #include "screens/loading_screen.h"
@@ -30,6 +31,7 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::Bedroom: return BedRoomClean::createScene();
     case Screen::SchoolBag: return BagPacking::createScene();
     case Screen::DressingRoom: return Dressup::createScene();
+    case Screen::Classroom: return SchoolRoomCleaning::createScene();
     case Screen::PuzzleRoom: return Puzzle_MainView::createScene();
     case Screen::DrawingRoom: return Drawing_MainView::createScene();
     case Screen::FoodHub: return LevelScreen_FoodView::createScene();

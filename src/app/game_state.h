@@ -36,6 +36,7 @@ struct GameState {
 
     // What pushed scenes and their rooms tell each other.
     bool IsZoomBoardViewDone = false;
+    bool IsZoomBoardPictureSaved = false; ///< and its picture has been written
     int WhichConnectObjectOpen = 3;
     int PuzzleNoStore = 0;                       ///< the previous jigsaw's picture
     std::array<bool, 10> IsMusicToolsRepaired{}; ///< 1 first drum, 2 guitar, 3 second drum, 4 saxophone

@@ -18,6 +18,8 @@ inline constexpr auto kPlayableScenes = std::to_array<PlayableScene>({
     {"BedRoomClean", Screen::Bedroom},
     {"BagPacking", Screen::SchoolBag},
     {"Dressup", Screen::DressingRoom},
+    {"SchoolRoomCleaning", Screen::Classroom},
+    {"ClassRoomBoardDraw", Screen::Classroom},
     {"Puzzle_MainView", Screen::PuzzleRoom},
     {"JigsawPuzzleView", Screen::PuzzleRoom},
     {"MatchObjectView", Screen::PuzzleRoom},

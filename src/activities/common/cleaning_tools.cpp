@@ -33,7 +33,11 @@ Action Duster::workingLoop() const {
 }
 
 void Duster::onMoved(std::optional<std::size_t> spot) {
-    sprite_->setRotation(spot == 1U ? 45 : 0);
+    constexpr std::size_t kHighSpot = 1;
+    sprite_->setRotation(spot == kHighSpot ? 45 : 0);
+    if (spot == kHighSpot) {
+        room_.proxy->setPosition(room_.proxy->position() + Vec2{-45, 0}); // the tip of the leaning duster
+    }
 }
 
 VacuumCleaner::VacuumCleaner(const Room& room, Job job)

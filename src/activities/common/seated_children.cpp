@@ -18,6 +18,7 @@ std::size_t anyChild() {
 SeatedChildren::SeatedChildren(Node& room, const std::array<Vec2, kChildCount>& seats, int z) {
     for (int child = 1; child <= kChildCount; ++child) {
         Sprite* body = room.addSprite(numbered("Puzzle_char_Body_%d.png", child), seats.at(child - 1), {.z = z});
+        bodies_.push_back(body);
         body->addSprite(numbered("Puzzle_char_%d_EBall.png", child), kEyeballs.at(child - 1));
         faces_.emplace_back(*body, body->middle(), kFaces, child);
         eyelids_.push_back(

@@ -11,10 +11,14 @@ public:
     SeatedChildren(const SeatedChildren&) = delete;
     SeatedChildren& operator=(const SeatedChildren&) = delete;
 
+    /// The child's body, which carries its face: hiding it hides the child.
+    Sprite* body(std::size_t child) const { return bodies_.at(child); }
+
 private:
     void Expression() const;
     void randomEB() const;
 
+    std::vector<Sprite*> bodies_;
     std::vector<Face> faces_;
     std::vector<Sprite*> eyelids_;
 };
