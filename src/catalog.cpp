@@ -4,8 +4,9 @@
 #include "activities/food_science/popcorn_view.h"
 #include "activities/home/brush_view.h"
 #include "activities/home/dressup.h"
-#include "screens/character_selection.h"
+#include "activities/music/music_view_play_area.h"
 #include "activities/school/puzzle_main_view.h"
+#include "screens/character_selection.h"
 #include "screens/loading_screen.h"
 #include "screens/main_screen.h"
 #include "screens/splash_screen.h"
@@ -23,6 +24,7 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::Burger: return BurgerView::createScene();
     case Screen::Popcorn: return PopCornView::createScene();
     case Screen::PuzzleRoom: return Puzzle_MainView::createScene();
+    case Screen::MusicRoom: return MusicView_PlayArea::createScene();
     default: return std::make_unique<Scene>();
     }
 }
