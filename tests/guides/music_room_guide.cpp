@@ -48,7 +48,7 @@ void clearTheRoom(Player& player) {
 // In a repair.
 
 void wipe(Player& player, Sprite* cloth) {
-    for (Sprite* spot : Player::allSeen("*_Dirt*")) {
+    for (Sprite* spot : Player::allSeen("*Dirt*")) {
         if (spot->opacity() > 0) {
             player.rub(
                 cloth, spot->position() - kLift, [spot] { return spot->opacity() == 0; }, 20);
@@ -118,7 +118,8 @@ Sprite* brokenPiece() {
     for (const char* pieces : {"DrumRep_Rod_Crack_*", "MV_Girl1_Damge_Items_*", "Girl2_DrumRep_Damage_Stand_*",
                                "MV_Boy2_HexaPhone_Damage_*"}) {
         for (Sprite* piece : Player::allSeen(pieces)) {
-            if (isAvailable(piece) && std::ranges::count(piece->picture(), '_') < 4) {
+            if (isAvailable(piece) &&
+                !(piece->picture().starts_with("DrumRep") && std::ranges::count(piece->picture(), '_') == 4)) {
                 return piece;
             }
         }
