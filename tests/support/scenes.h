@@ -10,7 +10,7 @@ struct PlayableScene {
     Screen from;
 };
 
-inline constexpr std::array<PlayableScene, 10> kPlayableScenes{{
+inline constexpr std::array<PlayableScene, 15> kPlayableScenes{{
     {"MainScreen", Screen::Title},
     {"Character_Selection", Screen::CharacterSelection},
     {"BrushView", Screen::Bathroom},
@@ -19,6 +19,11 @@ inline constexpr std::array<PlayableScene, 10> kPlayableScenes{{
     {"JigsawPuzzleView", Screen::PuzzleRoom},
     {"MatchObjectView", Screen::PuzzleRoom},
     {"ConnectObjectView", Screen::PuzzleRoom},
+    {"MusicView_PlayArea", Screen::MusicRoom},
+    {"MusicView_BoyDrumRepairing", Screen::MusicRoom},
+    {"MusicView_Girl1GuitarRepairing", Screen::MusicRoom},
+    {"MusicView_Girl2DrumRepairing", Screen::MusicRoom},
+    {"MusicView_Boy2HexaPhoneRepair", Screen::MusicRoom},
     {"BurgerView", Screen::Burger},
     {"PopCornView", Screen::Popcorn},
 }};
