@@ -24,6 +24,27 @@ TEST(MusicRoom, TheGuideMendsAllFourInstrumentsAndTheRoomShowsThemMended) {
     EXPECT_EQ(store().getInt(keys::levelIsOpen(10)), 1);
 }
 
+TEST(MusicRoom, DustDroppedBesideTheBinGoesHomeAndEverySecondPieceInTheBinEarnsPraise) {
+    Player player{Screen::MusicRoom};
+    player.wait(3);
+    std::vector<Sprite*> dust = Player::findAll("SRC_DustItem_*");
+    dust.resize(7); // and not their copies in the bin
+    const Vec2 home = dust.front()->position();
+    player.drag(dust.front(), {300, 600});
+    EXPECT_EQ(dust.front()->position(), home);
+    EXPECT_EQ(std::ranges::count_if(Player::findAll("round_Indicator.png"), &Node::busy), 7);
+    const Vec2 overTheBin = Player::find("common_ArrowIndication.png")->position() - Vec2{0, 55};
+    std::vector<int> praise;
+    for (Sprite* piece : dust) {
+        player.drag(piece, overTheBin);
+        player.wait(0.7);
+        praise.push_back(player.heardPraise());
+    }
+    EXPECT_THAT(praise, testing::ElementsAre(0, 1, 1, 2, 2, 3, 3));
+    player.wait(1);
+    EXPECT_THAT(Player::allSeen("MV_PA_*_1.png"), testing::Each(testing::ResultOf(isAvailable, true)));
+}
+
 TEST(MusicRoom, ARepairGoesBackOnceThoughItsDoneButtonIsTappedTwice) {
     Player player{Screen::MusicRoom};
     player.playUntil(inARepair);

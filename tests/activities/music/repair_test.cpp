@@ -1,0 +1,133 @@
+#include "activities/music/music_view_boy2_hexa_phone_repair.h"
+#include "activities/music/music_view_boy_drum_repairing.h"
+#include "activities/music/music_view_girl1_guitar_repairing.h"
+#include "activities/music/music_view_girl2_drum_repairing.h"
+#include "engine/render_texture.h"
+#include "engine/scroll_view.h"
+#include "support/player.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+constexpr const char* kWelder = "MusicView_PanelTool_Welding_Machine.png";
+/// From the finger to the welder's flame and to its hit proxy.
+constexpr Vec2 kFlame{-50, 100};
+constexpr Vec2 kReach{-60, 105};
+
+struct RepairCase {
+    const char* name;
+    std::unique_ptr<Scene> (*create)();
+    int seamsNeeded;
+};
+
+void PrintTo(const RepairCase& repair, std::ostream* out) {
+    *out << repair.name;
+}
+
+/// Opens the repair over the music room, and plays it by its guide until `ready`.
+void openRepair(Player& player, std::unique_ptr<Scene> (*create)(), const std::function<bool()>& ready) {
+    player.jumpTo(Screen::MusicRoom);
+    director().pushScene(create());
+    player.step();
+    player.playUntil(ready);
+}
+
+std::vector<Sprite*> seamPoints() {
+    std::vector<Sprite*> points = Player::findAll("Dummy.png");
+    std::erase_if(points, [](const Sprite* point) { return point->scale().x != 1 || isParked(point); });
+    return points;
+}
+
+int alphaAt(const RenderTexture* canvas, Vec2 point) {
+    const Image image = canvas->snapshot();
+    return image.at(static_cast<int>(point.x), image.height - 1 - static_cast<int>(point.y)).a;
+}
+
+class Welding : public testing::TestWithParam<RepairCase> {};
+
+TEST_P(Welding, MeltsTheCrackUnderTheFlameAndEndsAtItsOwnCountOfSeamPoints) {
+    Player player;
+    openRepair(player, GetParam().create, [] { return Player::offered(kWelder) != nullptr; });
+    Sprite* welder = Player::offered(kWelder);
+    const std::vector<Sprite*> seam = seamPoints();
+    const auto* canvas = Player::all<RenderTexture>().front();
+    player.press(Player::centreOf(welder));
+    player.moveTo(Player::centreOf(welder) + Vec2{0, -4});
+    const Vec2 first = seam.front()->position();
+    EXPECT_GT(alphaAt(canvas, first), 200) << "the crack is in the canvas";
+    int cleared = 0;
+    for (const Sprite* point : seam) {
+        player.slideTo(point->position() - kReach);
+        cleared = static_cast<int>(std::ranges::count_if(seam, [](const Sprite* each) { return isParked(each); }));
+        if (cleared == GetParam().seamsNeeded - 1) {
+            EXPECT_EQ(alphaAt(canvas, first + kReach - kFlame), 0) << "melted where the flame went";
+        }
+        if (!isAvailable(welder)) {
+            break;
+        }
+    }
+    EXPECT_EQ(cleared, GetParam().seamsNeeded);
+    EXPECT_FALSE(isAvailable(welder));
+    EXPECT_EQ(welder->picture(), kWelder);
+    EXPECT_EQ(alphaAt(canvas, first), 0) << "the rest of the crack goes at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Repairs, Welding,
+                         testing::Values(RepairCase{"FirstDrum", MusicView_BoyDrumRepairing::createScene, 55},
+                                         RepairCase{"Guitar", MusicView_Girl1GuitarRepairing::createScene, 35},
+                                         RepairCase{"SecondDrum", MusicView_Girl2DrumRepairing::createScene, 38},
+                                         RepairCase{"Saxophone", MusicView_Boy2HexaPhoneRepair::createScene, 13}),
+                         [](const auto& each) { return std::string{each.param.name}; });
+
+struct ColourCase {
+    const char* name;
+    std::unique_ptr<Scene> (*create)();
+    const char* thumbnails;
+    const char* coloured;
+    int* choice;
+    bool quickChoiceCounts; ///< shown at once, though not counted
+};
+
+void PrintTo(const ColourCase& colour, std::ostream* out) {
+    *out << colour.name;
+}
+
+class Colours : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(Colours, AChoiceRightAfterAnotherIsShownOnlyOnTheDrum) {
+    const ColourCase& colours = GetParam();
+    Player player;
+    openRepair(player, colours.create, [] {
+        const auto lists = Player::all<ScrollView>();
+        return !lists.empty() && lists.front()->x() < 1000 && !lists.front()->busy();
+    });
+    player.wait(0.6); // for the list to glide back to its top
+    const auto thumbnail = [&colours](int colour) { return Player::find(numbered(colours.thumbnails, colour)); };
+    player.tap(thumbnail(2));
+    EXPECT_EQ(*colours.choice, 2);
+    std::string anyColour = colours.coloured;
+    anyColour.replace(anyColour.find("%d"), 2, "*");
+    const Sprite* coloured = Player::find(anyColour);
+    EXPECT_EQ(coloured->picture(), numbered(colours.coloured, 2));
+    player.tap(thumbnail(3));
+    const int quick = colours.quickChoiceCounts ? 3 : 2;
+    EXPECT_EQ(*colours.choice, quick);
+    EXPECT_EQ(coloured->picture(), numbered(colours.coloured, quick));
+    player.wait(0.5);
+    player.tap(thumbnail(3));
+    EXPECT_EQ(*colours.choice, 3);
+    EXPECT_TRUE(Player::seen("CommonDoneButton.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Repairs, Colours,
+    testing::Values(ColourCase{"FirstDrum", MusicView_BoyDrumRepairing::createScene, "Boy1_DrumRep_Thumb_Color_%d.png",
+                               "Boy1_DrumRep_Color_%d.png", &state.WhichBoyDrumSelect, true},
+                    ColourCase{"Guitar", MusicView_Girl1GuitarRepairing::createScene, "MV_Girl1_Panel_Color_%d.png",
+                               "MV_Use_Color_Guitar_%d.png", &state.WhichGirl1GuitarSelect, false}),
+    [](const auto& each) { return std::string{each.param.name}; });
+
+} // namespace
+} // namespace game
