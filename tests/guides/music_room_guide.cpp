@@ -109,6 +109,7 @@ void fitAPart(Player& player, Sprite* part) {
     }
     if (target) {
         player.slideTo(*target - lift);
+        player.shot("fitting");
     }
     player.lift();
 }

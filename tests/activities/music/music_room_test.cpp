@@ -13,6 +13,12 @@ bool inARepair() {
 
 TEST(MusicRoom, TheGuideMendsAllFourInstrumentsAndTheRoomShowsThemMended) {
     Player player{Screen::MusicRoom};
+    player.playUntil(
+        [] { return Player::seen("MV_PA_Boy_2_Sexaphone_2.png") || Player::seen("MV_PA_Girl_2_Drume_2.png"); });
+    player.playUntil(
+        [] { return Player::seen("MV_PA_Boy_2_Sexaphone_2.png") && Player::seen("MV_PA_Girl_2_Drume_2.png"); });
+    player.wait(0.5);
+    player.shot("all-mended");
     player.playUntil(Player::levelHasEnded);
     for (const char* mended :
          {"MV_PA_Boy_1_Drum_*", "MV_PA_Girl_1_Gittar_*", "MV_PA_Girl_2_Drume_2.png", "MV_PA_Boy_2_Sexaphone_2.png"}) {
