@@ -74,7 +74,7 @@ protected:
         steps_.push_back(std::move(step));
         return added;
     }
-    /// Starts the first step, 0.2 s after the tray has begun to fill.
+    /// Starts the first step. The repair calls this once it has lined up its steps.
     void start();
 
 private:
