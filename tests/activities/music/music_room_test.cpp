@@ -17,7 +17,6 @@ TEST(MusicRoom, TheGuideMendsAllFourInstrumentsAndTheRoomShowsThemMended) {
         [] { return Player::seen("MV_PA_Boy_2_Sexaphone_2.png") || Player::seen("MV_PA_Girl_2_Drume_2.png"); });
     player.playUntil(
         [] { return Player::seen("MV_PA_Boy_2_Sexaphone_2.png") && Player::seen("MV_PA_Girl_2_Drume_2.png"); });
-    player.wait(0.5);
     player.shot("all-mended");
     player.playUntil(Player::levelHasEnded);
     for (const char* mended :
