@@ -55,13 +55,34 @@ constexpr std::array<Vec2, 3> kWeldMarks{{{357, 508}, {355, 369}, {443, 308}}};
 constexpr FitParts::Cue kDarkShadow{.shadow = 50, .dark = Color::grey(0), .light = Color::grey(70)};
 constexpr FitParts::Cue kPaleShadow{.shadow = 50, .dark = Color::grey(150), .light = Color::grey(200)};
 
-template <std::size_t N>
-std::vector<Sprite*> addAll(Node& parent, const char* picture, const std::array<Vec2, N>& places, const Look& look) {
-    std::vector<Sprite*> sprites;
-    for (const Vec2 place : places) {
-        sprites.push_back(parent.addSprite(picture, place, look));
+std::vector<BinPieces::Piece> addBrokenParts(Node& instrument) {
+    std::vector<BinPieces::Piece> broken;
+    for (int part = 1; part <= 4; ++part) {
+        const Piece& layout = kBroken.at(part - 1);
+        broken.push_back({instrument.addSprite(numbered("MV_Boy2_HexaPhone_Damage_%d.png", part), layout.home,
+                                               {.opacity = kUnavailable}),
+                          layout.inBin});
     }
-    return sprites;
+    return broken;
+}
+
+/// One stage of fitting new parts. Its parts bounce every 3 s while it waits for them.
+FitParts::Setup stage(
+    std::vector<Sprite*> parts, std::vector<Sprite*> slots, double lift, FitParts::Cue cue,
+    std::function<void()> onFilled = [] {}) {
+    return {.parts = std::move(parts),
+            .slots = std::move(slots),
+            .lift = lift,
+            .hintEvery = 3,
+            .cue = cue,
+            .onFilled = std::move(onFilled)};
+}
+
+/// One after the other, `gap` apart.
+void growInTurns(const std::vector<Sprite*>& parts, Seconds gap) {
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        parts[k]->run(sequence(wait(gap * static_cast<double>(k + 1)), popIn(0.3)));
+    }
 }
 
 } // namespace
@@ -70,13 +91,7 @@ MusicView_Boy2HexaPhoneRepair::MusicView_Boy2HexaPhoneRepair() : Repair(4) {
     addSprite("MV_Boy2_HexaPhone.png", {427, 455});
     Sprite* crack = addSprite("MV_Boy2_Hexa_crack_Full.png", {406, 347});
     Sprite* dirt = addSprite("MV_Boy2_HexaPhone_Dirt.png", {427, 454});
-    std::vector<BinPieces::Piece> broken;
-    for (int part = 1; part <= 4; ++part) {
-        const Piece& layout = kBroken.at(part - 1);
-        broken.push_back(
-            {addSprite(numbered("MV_Boy2_HexaPhone_Damage_%d.png", part), layout.home, {.opacity = kUnavailable}),
-             layout.inBin});
-    }
+    std::vector<BinPieces::Piece> broken = addBrokenParts(*this);
     constexpr Look kEmpty{.opacity = 0};
     const std::vector<Sprite*> plugSlots = addAll(*this, "MV_Boy2_HexaPhone_Use_Plug.png", kPlugSlots, kEmpty);
     Sprite* bigStickSlot = addSprite("MV_Hexapone_Use_BigSticke.png", kBigStickSlot, kEmpty);
@@ -93,54 +108,32 @@ MusicView_Boy2HexaPhoneRepair::MusicView_Boy2HexaPhoneRepair() : Repair(4) {
         addAll(*this, "MV_Boy2_HexaPhone_Pnl_Big_Button.png", kTrayBigButtons, kWaiting);
     const std::vector<Sprite*> smallButtons =
         addAll(*this, "MV_Boy2_HexaPhone_Pnl_Small_Button.png", kTraySmallButtons, kWaiting);
-    for (const std::vector<Sprite*>* group : {&bigButtons, &smallButtons}) {
-        for (std::size_t k = 0; k < group->size(); ++k) {
-            (*group)[k]->run(sequence(wait(0.2 * static_cast<double>(k + 1)), popIn(0.3)));
-        }
-    }
+    growInTurns(bigButtons, 0.2);
+    growInTurns(smallButtons, 0.2);
     const std::vector<Sprite*> plugs = addAll(*this, "MV_Boy2_HexaPhone_Pnl_Plug.png", kTrayPlugs, kWaiting);
     Sprite* smallStick = addSprite("MV_Boy2_HexaPhone_Pnl_Line-Small.png", {939, 567}, kWaiting);
     Sprite* bigStick = addSprite("MV_Boy2_HexaPhone_Pnl_Line_Big.png", {917, 368}, kWaiting);
-    const auto makeRoomForPlugs = [this, bigButtons, smallButtons, plugs, smallStick, bigStick] {
-        for (const std::vector<Sprite*>* group : {&bigButtons, &smallButtons, &tools()}) {
-            for (Sprite* sprite : *group) {
-                sprite->stopActions();
-                sprite->setScale(0);
-            }
+    std::vector<Sprite*> leaving = tools();
+    leaving.insert(leaving.end(), bigButtons.begin(), bigButtons.end());
+    leaving.insert(leaving.end(), smallButtons.begin(), smallButtons.end());
+    const auto makeRoomForPlugs = [leaving, plugs, smallStick, bigStick] {
+        for (Sprite* sprite : leaving) {
+            sprite->stopActions();
+            sprite->setScale(0);
         }
-        for (std::size_t k = 0; k < plugs.size(); ++k) {
-            plugs[k]->run(sequence(wait(0.1 * static_cast<double>(k + 1)), popIn(0.3)));
-        }
-        smallStick->run(popIn(0.3));
-        bigStick->run(popIn(0.3));
+        growInTurns(plugs, 0.1);
+        growInTurns({smallStick, bigStick}, 0);
     };
 
     addStep<Wipe>(cloth, Wipe::Setup{.spots = {dirt}, .step = 1, .rubsPerPicture = 50, .ringsAt = {{423, 340}}});
     addStep<Weld>(welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = 13, .marks = kWeldMarks});
     addStep<BinPieces>(std::move(broken), false);
+    addStep<FitParts>(stage(bigButtons, bigSlots, 30, kDarkShadow));
+    addStep<FitParts>(stage(smallButtons, smallSlots, 30, kPaleShadow, makeRoomForPlugs));
+    addStep<FitParts>(stage(plugs, plugSlots, 30, kPaleShadow).waitingOnTheTray());
+    addStep<FitParts>(stage({smallStick}, {smallStickSlot}, 55, kPaleShadow).waitingOnTheTray());
     addStep<FitParts>(
-        FitParts::Setup{.parts = bigButtons, .slots = bigSlots, .lift = 30, .hintEvery = 3, .cue = kDarkShadow});
-    addStep<FitParts>(FitParts::Setup{.parts = smallButtons,
-                                      .slots = smallSlots,
-                                      .lift = 30,
-                                      .hintEvery = 3,
-                                      .cue = kPaleShadow,
-                                      .onFilled = makeRoomForPlugs});
-    addStep<FitParts>(FitParts::Setup{
-        .parts = plugs, .slots = plugSlots, .lift = 30, .hintEvery = 3, .cue = kPaleShadow, .growIn = false});
-    addStep<FitParts>(FitParts::Setup{.parts = {smallStick},
-                                      .slots = {smallStickSlot},
-                                      .lift = 55,
-                                      .hintEvery = 3,
-                                      .cue = kPaleShadow,
-                                      .growIn = false});
-    addStep<FitParts>(FitParts::Setup{.parts = {bigStick},
-                                      .slots = {bigStickSlot},
-                                      .lift = 180,
-                                      .hintEvery = 3,
-                                      .cue = kPaleShadow,
-                                      .growIn = false,
-                                      .onFilled = [this] { showDoneButton(); }});
+        stage({bigStick}, {bigStickSlot}, 180, kPaleShadow, [this] { showDoneButton(); }).waitingOnTheTray());
     start();
 }
 

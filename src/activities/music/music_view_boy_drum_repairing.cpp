@@ -77,10 +77,8 @@ MusicView_BoyDrumRepairing::MusicView_BoyDrumRepairing() : Repair(1) {
     Sprite* welder = addTool("MusicView_PanelTool_Welding_Machine.png", {920, 437});
     Sprite* hammer = addTool("MusicView_PanelTool_Hammer.png", {978, 200});
     hammer->setAnchor({1, 0});
-    std::vector<Sprite*> trayRods;
-    for (const Vec2 home : kTrayRods) {
-        trayRods.push_back(addSprite("MV_DrumRep_Rod_Panle.png", home, {.scale = 0, .opacity = kUnavailable}));
-    }
+    const std::vector<Sprite*> trayRods =
+        addAll(*this, "MV_DrumRep_Rod_Panle.png", kTrayRods, {.scale = 0, .opacity = kUnavailable});
 
     addStep<Wipe>(cloth, Wipe::Setup{.spots = dirt, .step = 2, .rubsPerPicture = 60, .showsSettings = false});
     addStep<Weld>(welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = {}});

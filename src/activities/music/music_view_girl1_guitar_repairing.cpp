@@ -45,15 +45,9 @@ MusicView_Girl1GuitarRepairing::MusicView_Girl1GuitarRepairing() : Repair(2) {
     Sprite* colour = addSprite("MV_Use_Color_Guitar_1.png", kGuitar);
     addSprite("MV_Girl1_Gitar_2.png", kGuitar, {.z = 1});
     Sprite* crack = addSprite("MV_Girl1_Creck_Full.png", {400, 469}, {.z = 1});
-    std::vector<Sprite*> pegs;
-    for (const Vec2 peg : kPegs) {
-        pegs.push_back(addSprite("MV_Girl1_Use_NutBall.png", peg, {.z = 1, .visible = false}));
-    }
-    std::vector<Sprite*> stringSlots;
-    for (int slot = 1; slot <= 2; ++slot) {
-        stringSlots.push_back(
-            addSprite(numbered("MV_Girl1_Use_Tar_%d.png", slot), kStringSlots.at(slot - 1), {.z = 1, .opacity = 0}));
-    }
+    const std::vector<Sprite*> pegs = addAll(*this, "MV_Girl1_Use_NutBall.png", kPegs, {.z = 1, .visible = false});
+    const std::vector<Sprite*> stringSlots =
+        addNumbered(*this, "MV_Girl1_Use_Tar_%d.png", kStringSlots, {.z = 1, .opacity = 0});
     std::vector<BinPieces::Piece> broken;
     for (int piece = 1; piece <= 7; ++piece) {
         const Piece& layout = kBroken.at(piece - 1);

@@ -26,14 +26,52 @@ constexpr std::array<Vec2, 43> kSeam{{
 }};
 constexpr int kSeamNeeded = 38;
 
-template <std::size_t N>
-std::vector<Sprite*> addNumbered(Node& parent, const char* pattern, const std::array<Vec2, N>& places,
-                                 const Look& look = {}) {
-    std::vector<Sprite*> sprites;
-    for (std::size_t i = 0; i < N; ++i) {
-        sprites.push_back(parent.addSprite(numbered(pattern, static_cast<int>(i) + 1), places[i], look));
+std::vector<Glue::Wound> addWounds(Node& drum) {
+    std::vector<Glue::Wound> wounds;
+    for (int wound = 1; wound <= 2; ++wound) {
+        wounds.push_back(
+            {drum.addSprite(numbered("Girl2_DrumRep_GlueInj_%d.png", wound), kWounds.at(wound - 1)),
+             drum.addSprite("MusicView_Use_Tool_Glue_1.png", kDrops.at(wound - 1), {.z = 30, .visible = false})});
     }
-    return sprites;
+    return wounds;
+}
+
+/// While one is carried it looks like the new black leg, which is also what lands in the bin.
+std::vector<BinPieces::Piece> addDamagedStands(Node& drum) {
+    std::vector<BinPieces::Piece> damaged;
+    for (int stand = 1; stand <= 4; ++stand) {
+        damaged.push_back({.sprite = drum.addSprite(numbered("Girl2_DrumRep_Damage_Stand_%d.png", stand),
+                                                    kStands.at(stand - 1), {.opacity = kUnavailable}),
+                           .inBin = kInBin.at(stand - 1),
+                           .carried = "MusicView_PanelTool_Black_Stand.png"});
+    }
+    return damaged;
+}
+
+/// Each blow bends a rod a little straighter.
+std::vector<Hammer::Target> bentRods(const std::vector<Sprite*>& rods) {
+    std::vector<Hammer::Target> bent;
+    bent.reserve(rods.size());
+    for (Sprite* rod : rods) {
+        bent.push_back({rod, [rod, number = static_cast<int>(bent.size()) + 1](int blow) {
+                            rod->setPicture(numbered("Girl2_DrumRep_Rod_%d_%d.png", number, blow));
+                        }});
+    }
+    return bent;
+}
+
+/// Once the wounds are glued, the tools used so far vanish and the others, with the new legs, grow in.
+std::function<void()> swapTools(std::vector<Sprite*> used, std::vector<Sprite*> fresh, std::vector<Sprite*> legs) {
+    return [used = std::move(used), fresh = std::move(fresh), legs = std::move(legs)] {
+        for (Sprite* tool : used) {
+            tool->setScale(0);
+        }
+        for (const std::vector<Sprite*>* coming : {&fresh, &legs}) {
+            for (Sprite* sprite : *coming) {
+                sprite->run(popIn(0.3));
+            }
+        }
+    };
 }
 
 } // namespace
@@ -42,20 +80,9 @@ MusicView_Girl2DrumRepairing::MusicView_Girl2DrumRepairing() : Repair(3, 50, 60)
     addSprite("Girl2_DrumRep_Drum.png", {414, 449});
     const std::vector<Sprite*> smudges = addNumbered(*this, "Girl2_DrumRep_Ghoba_%d.png", kSmudges);
     const std::vector<Sprite*> dirt = addNumbered(*this, "Girl2_DrumRep_DrumDirt_%d.png", kDirt);
-    std::vector<Glue::Wound> wounds;
-    for (int wound = 1; wound <= 2; ++wound) {
-        wounds.push_back(
-            {addSprite(numbered("Girl2_DrumRep_GlueInj_%d.png", wound), kWounds.at(wound - 1)),
-             addSprite("MusicView_Use_Tool_Glue_1.png", kDrops.at(wound - 1), {.z = 30, .visible = false})});
-    }
+    std::vector<Glue::Wound> wounds = addWounds(*this);
     const std::vector<Sprite*> rods = addNumbered(*this, "Girl2_DrumRep_Rod_%d_1.png", kBentRods);
-    std::vector<BinPieces::Piece> damaged;
-    for (int stand = 1; stand <= 4; ++stand) {
-        damaged.push_back({.sprite = addSprite(numbered("Girl2_DrumRep_Damage_Stand_%d.png", stand),
-                                               kStands.at(stand - 1), {.opacity = kUnavailable}),
-                           .inBin = kInBin.at(stand - 1),
-                           .carried = "MusicView_PanelTool_Black_Stand.png"});
-    }
+    std::vector<BinPieces::Piece> damaged = addDamagedStands(*this);
     const std::vector<Sprite*> slots =
         addNumbered(*this, "Girl2_DrumRep_Repair_Stand_%d.png", kStands, {.visible = false});
     Sprite* crack = addSprite("Girl2_DrumRep_Welding_Injury.png", {417, 407});
@@ -67,33 +94,13 @@ MusicView_Girl2DrumRepairing::MusicView_Girl2DrumRepairing() : Repair(3, 50, 60)
     Sprite* hammer = addTool("MusicView_PanelTool_Hammer.png", {973, 569}, false);
     hammer->setAnchor({1, 0});
     Sprite* brush = addTool("MusicView_PanelTool_Buch.png", {927, 449}, false);
-    std::vector<Sprite*> newStands;
-    for (const Vec2 home : kTrayStands) {
-        newStands.push_back(
-            addSprite("MusicView_PanelTool_Black_Stand.png", home, {.z = 10, .scale = 0, .opacity = kUnavailable}));
-    }
-    const auto swapTools = [cloth, welder, glue, hammer, brush, newStands] {
-        for (Sprite* used : {cloth, welder, glue}) {
-            used->setScale(0);
-        }
-        for (Sprite* fresh : {hammer, brush}) {
-            fresh->run(popIn(0.3));
-        }
-        for (Sprite* stand : newStands) {
-            stand->run(popIn(0.3));
-        }
-    };
-    std::vector<Hammer::Target> bent;
-    for (std::size_t i = 0; i < rods.size(); ++i) {
-        bent.push_back({rods[i], [rod = rods[i], i](int blow) {
-                            rod->setPicture(numbered("Girl2_DrumRep_Rod_%d_%d.png", static_cast<int>(i) + 1, blow));
-                        }});
-    }
+    const std::vector<Sprite*> newStands = addAll(*this, "MusicView_PanelTool_Black_Stand.png", kTrayStands,
+                                                  {.z = 10, .scale = 0, .opacity = kUnavailable});
 
     addStep<Wipe>(cloth, Wipe::Setup{.spots = dirt, .step = 3, .rubsPerPicture = 60, .showsSettings = true});
     addStep<Weld>(welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = kWeldMarks});
-    addStep<Glue>(glue, std::move(wounds), swapTools);
-    addStep<Hammer>(hammer, std::move(bent));
+    addStep<Glue>(glue, std::move(wounds), swapTools({cloth, welder, glue}, {hammer, brush}, newStands));
+    addStep<Hammer>(hammer, bentRods(rods));
     addStep<Brush>(brush, smudges);
     addStep<BinPieces>(std::move(damaged), false);
     addStep<FitParts>(FitParts::Setup{

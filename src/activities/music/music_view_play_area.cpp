@@ -104,6 +104,7 @@ MusicView_PlayArea::MusicView_PlayArea()
 
 std::vector<Sprite*> MusicView_PlayArea::addDust() {
     std::vector<Sprite*> dust;
+    dust.reserve(kDustHomes.size());
     for (const Vec2 home : kDustHomes) {
         dust.push_back(
             addSprite(numbered("SRC_DustItem_%d.png", dust.size() + 1), home + Vec2{0, kDropHeight}, {.z = 5}));

@@ -12,6 +12,7 @@ constexpr int kPutDownZ = 1;
 
 std::vector<Dustbin::Piece> inBinCopies(const std::vector<BinPieces::Piece>& pieces) {
     std::vector<Dustbin::Piece> copies;
+    copies.reserve(pieces.size());
     for (const BinPieces::Piece& piece : pieces) {
         copies.push_back({piece.carried ? piece.carried : piece.sprite->picture(), piece.inBin});
     }

@@ -58,6 +58,12 @@ public:
         /// Whether the parts grow in at the start; some are on the tray already.
         bool growIn = true;
         std::function<void()> onFilled = [] {};
+
+        /// For parts that have grown in already.
+        Setup waitingOnTheTray() && {
+            growIn = false;
+            return std::move(*this);
+        }
     };
 
     FitParts(Repair& repair, Setup setup);
