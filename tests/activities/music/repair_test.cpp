@@ -81,6 +81,52 @@ INSTANTIATE_TEST_SUITE_P(Repairs, Welding,
                                          RepairCase{"Saxophone", MusicView_Boy2HexaPhoneRepair::createScene, 13}),
                          [](const auto& each) { return std::string{each.param.name}; });
 
+struct WipeCase {
+    const char* name;
+    std::unique_ptr<Scene> (*create)();
+    const char* dirt;
+    int rubsNeeded;
+    int lastCloth; ///< the grubbiest picture the cloth reaches on one spot
+};
+
+void PrintTo(const WipeCase& wipe, std::ostream* out) {
+    *out << wipe.name;
+}
+
+class Wiping : public testing::TestWithParam<WipeCase> {};
+
+TEST_P(Wiping, ASpotTakesItsOwnNumberOfRubsAndTheClothGetsGrubbierAsItGoes) {
+    const WipeCase& wipe = GetParam();
+    Player player;
+    openRepair(player, wipe.create, [] { return Player::offered("bedroom_sidetool7.png") != nullptr; });
+    Sprite* cloth = Player::offered("bedroom_sidetool7.png");
+    Sprite* spot = Player::find(wipe.dirt);
+    const Vec2 onTheSpot = spot->position() - Vec2{0, 55};
+    player.press(Player::centreOf(cloth));
+    int rubs = 0;
+    std::string worn;
+    for (; spot->opacity() != 0 && rubs < 1000; ++rubs) {
+        worn = cloth->picture();
+        player.moveTo(onTheSpot + Vec2{rubs % 2 == 0 ? 2.0 : -2.0, 0});
+    }
+    EXPECT_EQ(rubs, wipe.rubsNeeded);
+    EXPECT_TRUE(isParked(spot));
+    EXPECT_EQ(worn, numbered("bedroom_sidetool7_%d.png", wipe.lastCloth));
+    if (std::ranges::all_of(Player::findAll("*Dirt*"), [](const Sprite* dirt) { return dirt->opacity() == 0; })) {
+        EXPECT_EQ(cloth->picture(), "bedroom_sidetool7.png") << "clean again for the next time";
+    }
+    player.lift();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Repairs, Wiping,
+    testing::Values(
+        WipeCase{"FirstDrum", MusicView_BoyDrumRepairing::createScene, "MV_Boy1_Drum_Dirt_1.png", 123, 2},
+        WipeCase{"Guitar", MusicView_Girl1GuitarRepairing::createScene, "MV_Girl1_Guitar_Dirt.png", 245, 4},
+        WipeCase{"SecondDrum", MusicView_Girl2DrumRepairing::createScene, "Girl2_DrumRep_DrumDirt_1.png", 82, 1},
+        WipeCase{"Saxophone", MusicView_Boy2HexaPhoneRepair::createScene, "MV_Boy2_HexaPhone_Dirt.png", 245, 4}),
+    [](const auto& each) { return std::string{each.param.name}; });
+
 struct ColourCase {
     const char* name;
     std::unique_ptr<Scene> (*create)();
