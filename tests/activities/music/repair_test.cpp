@@ -127,6 +127,34 @@ INSTANTIATE_TEST_SUITE_P(
         WipeCase{"Saxophone", MusicView_Boy2HexaPhoneRepair::createScene, "MV_Boy2_HexaPhone_Dirt.png", 245, 4}),
     [](const auto& each) { return std::string{each.param.name}; });
 
+TEST(Hammering, TheCymbalFlattensWithEachOfItsThreeBlowsAndTheHammerWaitsMeanwhile) {
+    Player player;
+    openRepair(player, MusicView_BoyDrumRepairing::createScene,
+               [] { return Player::offered("MusicView_PanelTool_Hammer.png") != nullptr; });
+    Sprite* hammer = Player::offered("MusicView_PanelTool_Hammer.png");
+    Sprite* cymbal = Player::find("Boy1_DrumRep_Knajari_*");
+    const Vec2 toTheHead{-120, 100};
+    player.press({970, 215}); // by its handle's end, so that its head stays clear of the first rod
+    player.slideTo({1000, 300});
+    player.slideTo({1000, 650}); // high above the rods
+    player.slideTo(Vec2{cymbal->x(), 750} - toTheHead);
+    player.slideTo(cymbal->position() - toTheHead);
+    player.lift();
+    std::vector<std::string> pictures{cymbal->picture()};
+    int busyFrames = 0;
+    for (; !isAvailable(hammer) && busyFrames < 200; ++busyFrames) {
+        player.step();
+        if (cymbal->picture() != pictures.back()) {
+            pictures.push_back(cymbal->picture());
+        }
+    }
+    EXPECT_THAT(pictures, testing::ElementsAre("Boy1_DrumRep_Knajari_1.png", "Boy1_DrumRep_Knajari_2.png",
+                                               "Boy1_DrumRep_Knajari_3.png"));
+    EXPECT_GT(busyFrames, 60) << "the hammer cannot be picked during its blows";
+    EXPECT_FALSE(isAvailable(cymbal)) << "done";
+    EXPECT_TRUE(isAvailable(hammer)) << "for the rods";
+}
+
 struct ColourCase {
     const char* name;
     std::unique_ptr<Scene> (*create)();
