@@ -9,6 +9,7 @@
 #include "activities/home/bed_room_clean.h"
 #include "activities/home/brush_view.h"
 #include "activities/home/dressup.h"
+#include "activities/music/music_view_play_area.h"
 #include "activities/school/drawing_main_view.h"
 #include "activities/school/puzzle_main_view.h"
 #include "activities/school/school_room_cleaning.h"
@@ -34,6 +35,7 @@ std::unique_ptr<Scene> createScene(Screen screen) {
     case Screen::Classroom: return SchoolRoomCleaning::createScene();
     case Screen::PuzzleRoom: return Puzzle_MainView::createScene();
     case Screen::DrawingRoom: return Drawing_MainView::createScene();
+    case Screen::MusicRoom: return MusicView_PlayArea::createScene();
     case Screen::FoodHub: return LevelScreen_FoodView::createScene();
     case Screen::Burger: return BurgerView::createScene();
     case Screen::Popcorn: return PopCornView::createScene();

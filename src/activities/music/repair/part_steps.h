@@ -1,0 +1,115 @@
+#pragma once
+
+#include "activities/common/dustbin.h"
+#include "activities/music/repair/repair.h"
+#include "engine/scroll_view.h"
+
+/// The steps done with the instrument's parts: the broken ones go in the bin, new ones take their places, and a colour
+/// is chosen.
+namespace game {
+
+/// The broken pieces are carried, one at a time, to the arrow over the bin, which the hand points out.
+class BinPieces : public RepairStep {
+public:
+    struct Piece {
+        Sprite* sprite;
+        Vec2 inBin; ///< where it comes to rest, from the bin's bottom left corner
+        double lift = 55;
+        /// The picture that it shows while it is carried, if another.
+        const char* carried = nullptr;
+    };
+
+    BinPieces(Repair& repair, std::vector<Piece> pieces, bool clearsTray);
+
+    void begin() override;
+    void press(Vec2 finger) override;
+    void drag(Vec2 finger) override;
+    void release() override;
+
+private:
+    void Show_HandIndication();
+
+    std::vector<Piece> pieces_;
+    std::vector<Vec2> homes_;
+    std::vector<std::string> pictures_;
+    bool clearsTray_;
+    Dustbin bin_;
+    std::optional<std::size_t> carried_;
+    bool inFlight_ = false;
+};
+
+/// New parts wait on the tray and are carried into their slots on the instrument; any part fits any free slot.
+class FitParts : public RepairStep {
+public:
+    /// How the free slots show themselves while a part is carried.
+    struct Cue {
+        /// None for rings; otherwise the slots show as a throbbing shadow of this opacity, between two greys.
+        std::optional<int> shadow;
+        Color dark;
+        Color light;
+    };
+
+    struct Setup {
+        std::vector<Sprite*> parts;
+        std::vector<Sprite*> slots; ///< filled when shown at full opacity
+        double lift;
+        Seconds hintEvery;
+        Cue cue;
+        /// Whether the parts grow in at the start; some are on the tray already.
+        bool growIn = true;
+        std::function<void()> onFilled = [] {};
+
+        /// For parts that have grown in already.
+        Setup waitingOnTheTray() && {
+            growIn = false;
+            return std::move(*this);
+        }
+    };
+
+    FitParts(Repair& repair, Setup setup);
+
+    void begin() override;
+    void press(Vec2 finger) override;
+    void drag(Vec2 finger) override;
+    void release() override;
+
+private:
+    bool isFilled(const Sprite* slot) const;
+    void cueFreeSlots();
+    void uncue();
+    void fill(std::size_t slot);
+    void bounceParts();
+    void hintAgain();
+
+    Setup setup_;
+    std::vector<Vec2> homes_;
+    std::string hint_;
+    std::optional<std::size_t> carried_;
+};
+
+/// A column of colours beside the instrument. Each choice shows on it at once; the done button comes with the first.
+class ChooseColour : public RepairStep {
+public:
+    struct Setup {
+        const char* thumbnails; ///< numbered 1 to 10, from the top
+        Sprite* coloured;       ///< shows the choice
+        const char* colours;    ///< numbered as the thumbnails
+        int& choice;
+        /// Counted choices so far, of which every third earns praise.
+        int count;
+        /// Whether a choice made in the 0.3 s after a counted one is ignored rather than only shown.
+        bool ignoresQuickChoices;
+    };
+
+    ChooseColour(Repair& repair, const Setup& setup);
+
+    void begin() override;
+
+private:
+    void ScrollButtonTouch(int colour);
+
+    Setup setup_;
+    ScrollView* list_;
+};
+
+} // namespace game

@@ -1,0 +1,207 @@
+#include "activities/music/music_view_boy2_hexa_phone_repair.h"
+#include "activities/music/music_view_boy_drum_repairing.h"
+#include "activities/music/music_view_girl1_guitar_repairing.h"
+#include "activities/music/music_view_girl2_drum_repairing.h"
+#include "engine/render_texture.h"
+#include "engine/scroll_view.h"
+#include "support/player.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+constexpr const char* kWelder = "MusicView_PanelTool_Welding_Machine.png";
+/// From the finger to the welder's flame and to its hit proxy.
+constexpr Vec2 kFlame{-50, 100};
+constexpr Vec2 kReach{-60, 105};
+
+struct RepairCase {
+    const char* name;
+    std::unique_ptr<Scene> (*create)();
+    int seamsNeeded;
+};
+
+void PrintTo(const RepairCase& repair, std::ostream* out) {
+    *out << repair.name;
+}
+
+/// Opens the repair over the music room, and plays it by its guide until `ready`.
+void openRepair(Player& player, std::unique_ptr<Scene> (*create)(), const std::function<bool()>& ready) {
+    player.jumpTo(Screen::MusicRoom);
+    director().pushScene(create());
+    player.step();
+    player.playUntil(ready);
+}
+
+std::vector<Sprite*> seamPoints() {
+    std::vector<Sprite*> points = Player::findAll("Dummy.png");
+    std::erase_if(points, [](const Sprite* point) { return point->scale().x != 1 || isParked(point); });
+    return points;
+}
+
+int alphaAt(const RenderTexture* canvas, Vec2 point) {
+    const Image image = canvas->snapshot();
+    return image.at(static_cast<int>(point.x), image.height - 1 - static_cast<int>(point.y)).a;
+}
+
+class Welding : public testing::TestWithParam<RepairCase> {};
+
+TEST_P(Welding, MeltsTheCrackUnderTheFlameAndEndsAtItsOwnCountOfSeamPoints) {
+    Player player;
+    openRepair(player, GetParam().create, [] { return Player::offered(kWelder) != nullptr; });
+    Sprite* welder = Player::offered(kWelder);
+    const std::vector<Sprite*> seam = seamPoints();
+    const auto* canvas = Player::all<RenderTexture>().front();
+    player.press(Player::centreOf(welder));
+    player.moveTo(Player::centreOf(welder) + Vec2{0, -4});
+    const Vec2 first = seam.front()->position();
+    EXPECT_GT(alphaAt(canvas, first), 200) << "the crack is in the canvas";
+    int cleared = 0;
+    for (const Sprite* point : seam) {
+        player.slideTo(point->position() - kReach);
+        cleared = static_cast<int>(std::ranges::count_if(seam, [](const Sprite* each) { return isParked(each); }));
+        if (cleared == GetParam().seamsNeeded - 1) {
+            EXPECT_EQ(alphaAt(canvas, first + kReach - kFlame), 0) << "melted where the flame went";
+        }
+        if (!isAvailable(welder)) {
+            break;
+        }
+    }
+    EXPECT_EQ(cleared, GetParam().seamsNeeded);
+    EXPECT_FALSE(isAvailable(welder));
+    EXPECT_EQ(welder->picture(), kWelder);
+    EXPECT_EQ(alphaAt(canvas, first), 0) << "the rest of the crack goes at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Repairs, Welding,
+                         testing::Values(RepairCase{"FirstDrum", MusicView_BoyDrumRepairing::createScene, 55},
+                                         RepairCase{"Guitar", MusicView_Girl1GuitarRepairing::createScene, 35},
+                                         RepairCase{"SecondDrum", MusicView_Girl2DrumRepairing::createScene, 38},
+                                         RepairCase{"Saxophone", MusicView_Boy2HexaPhoneRepair::createScene, 13}),
+                         [](const auto& each) { return std::string{each.param.name}; });
+
+struct WipeCase {
+    const char* name;
+    std::unique_ptr<Scene> (*create)();
+    const char* dirt;
+    int rubsNeeded;
+    int lastCloth; ///< the grubbiest picture the cloth reaches on one spot
+};
+
+void PrintTo(const WipeCase& wipe, std::ostream* out) {
+    *out << wipe.name;
+}
+
+class Wiping : public testing::TestWithParam<WipeCase> {};
+
+TEST_P(Wiping, ASpotTakesItsOwnNumberOfRubsAndTheClothGetsGrubbierAsItGoes) {
+    const WipeCase& wipe = GetParam();
+    Player player;
+    openRepair(player, wipe.create, [] { return Player::offered("bedroom_sidetool7.png") != nullptr; });
+    Sprite* cloth = Player::offered("bedroom_sidetool7.png");
+    Sprite* spot = Player::find(wipe.dirt);
+    const Vec2 onTheSpot = spot->position() - Vec2{0, 55};
+    player.press(Player::centreOf(cloth));
+    int rubs = 0;
+    std::string worn;
+    for (; spot->opacity() != 0 && rubs < 1000; ++rubs) {
+        worn = cloth->picture();
+        player.moveTo(onTheSpot + Vec2{rubs % 2 == 0 ? 2.0 : -2.0, 0});
+    }
+    EXPECT_EQ(rubs, wipe.rubsNeeded);
+    EXPECT_TRUE(isParked(spot));
+    EXPECT_EQ(worn, numbered("bedroom_sidetool7_%d.png", wipe.lastCloth));
+    if (std::ranges::all_of(Player::findAll("*Dirt*"), [](const Sprite* dirt) { return dirt->opacity() == 0; })) {
+        EXPECT_EQ(cloth->picture(), "bedroom_sidetool7.png") << "clean again for the next time";
+    }
+    player.lift();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Repairs, Wiping,
+    testing::Values(
+        WipeCase{"FirstDrum", MusicView_BoyDrumRepairing::createScene, "MV_Boy1_Drum_Dirt_1.png", 123, 2},
+        WipeCase{"Guitar", MusicView_Girl1GuitarRepairing::createScene, "MV_Girl1_Guitar_Dirt.png", 245, 4},
+        WipeCase{"SecondDrum", MusicView_Girl2DrumRepairing::createScene, "Girl2_DrumRep_DrumDirt_1.png", 82, 1},
+        WipeCase{"Saxophone", MusicView_Boy2HexaPhoneRepair::createScene, "MV_Boy2_HexaPhone_Dirt.png", 245, 4}),
+    [](const auto& each) { return std::string{each.param.name}; });
+
+TEST(Hammering, TheCymbalFlattensWithEachOfItsThreeBlowsAndTheHammerWaitsMeanwhile) {
+    Player player;
+    openRepair(player, MusicView_BoyDrumRepairing::createScene,
+               [] { return Player::offered("MusicView_PanelTool_Hammer.png") != nullptr; });
+    Sprite* hammer = Player::offered("MusicView_PanelTool_Hammer.png");
+    Sprite* cymbal = Player::find("Boy1_DrumRep_Knajari_*");
+    const Vec2 toTheHead{-120, 100};
+    player.press({970, 215}); // by its handle's end, so that its head stays clear of the first rod
+    player.slideTo({1000, 300});
+    player.slideTo({1000, 650}); // high above the rods
+    player.slideTo(Vec2{cymbal->x(), 750} - toTheHead);
+    player.slideTo(cymbal->position() - toTheHead);
+    player.lift();
+    std::vector<std::string> pictures{cymbal->picture()};
+    int busyFrames = 0;
+    for (; !isAvailable(hammer) && busyFrames < 200; ++busyFrames) {
+        player.step();
+        if (cymbal->picture() != pictures.back()) {
+            pictures.push_back(cymbal->picture());
+        }
+    }
+    EXPECT_THAT(pictures, testing::ElementsAre("Boy1_DrumRep_Knajari_1.png", "Boy1_DrumRep_Knajari_2.png",
+                                               "Boy1_DrumRep_Knajari_3.png"));
+    EXPECT_GT(busyFrames, 60) << "the hammer cannot be picked during its blows";
+    EXPECT_FALSE(isAvailable(cymbal)) << "done";
+    EXPECT_TRUE(isAvailable(hammer)) << "for the rods";
+}
+
+struct ColourCase {
+    const char* name;
+    std::unique_ptr<Scene> (*create)();
+    const char* thumbnails;
+    const char* coloured;
+    int* choice;
+    bool quickChoiceCounts; ///< shown at once, though not counted
+};
+
+void PrintTo(const ColourCase& colour, std::ostream* out) {
+    *out << colour.name;
+}
+
+class Colours : public testing::TestWithParam<ColourCase> {};
+
+TEST_P(Colours, AChoiceRightAfterAnotherIsShownOnlyOnTheDrum) {
+    const ColourCase& colours = GetParam();
+    Player player;
+    openRepair(player, colours.create, [] {
+        const auto lists = Player::all<ScrollView>();
+        return !lists.empty() && lists.front()->x() < 1000 && !lists.front()->busy();
+    });
+    player.wait(0.6); // for the list to glide back to its top
+    const auto thumbnail = [&colours](int colour) { return Player::find(numbered(colours.thumbnails, colour)); };
+    player.tap(thumbnail(2));
+    EXPECT_EQ(*colours.choice, 2);
+    std::string anyColour = colours.coloured;
+    anyColour.replace(anyColour.find("%d"), 2, "*");
+    const Sprite* coloured = Player::find(anyColour);
+    EXPECT_EQ(coloured->picture(), numbered(colours.coloured, 2));
+    player.tap(thumbnail(3));
+    const int quick = colours.quickChoiceCounts ? 3 : 2;
+    EXPECT_EQ(*colours.choice, quick);
+    EXPECT_EQ(coloured->picture(), numbered(colours.coloured, quick));
+    player.wait(0.5);
+    player.tap(thumbnail(3));
+    EXPECT_EQ(*colours.choice, 3);
+    EXPECT_TRUE(Player::seen("CommonDoneButton.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Repairs, Colours,
+    testing::Values(ColourCase{"FirstDrum", MusicView_BoyDrumRepairing::createScene, "Boy1_DrumRep_Thumb_Color_%d.png",
+                               "Boy1_DrumRep_Color_%d.png", &state.WhichBoyDrumSelect, true},
+                    ColourCase{"Guitar", MusicView_Girl1GuitarRepairing::createScene, "MV_Girl1_Panel_Color_%d.png",
+                               "MV_Use_Color_Guitar_%d.png", &state.WhichGirl1GuitarSelect, false}),
+    [](const auto& each) { return std::string{each.param.name}; });
+
+} // namespace
+} // namespace game
