@@ -126,12 +126,27 @@ void Player::press(Vec2 point) {
     finger_ = point;
     director().input().touchBegan(throughTheWindow(point));
     step();
+    stopIfLedOut();
 }
 
 void Player::moveTo(Vec2 point) {
     finger_ = point;
     director().input().touchMoved(throughTheWindow(point));
     step();
+    stopIfLedOut();
+}
+
+namespace {
+
+/// Thrown out of a guide whose scene has gone in the middle of a gesture.
+struct LedOut {};
+
+} // namespace
+
+void Player::stopIfLedOut() const {
+    if (guided_ && director().runningScene() != guided_) {
+        throw LedOut{};
+    }
 }
 
 void Player::lift() {
@@ -189,7 +204,15 @@ void Player::pressBack() {
 void Player::playStep() {
     const Layer& layer = stage();
     if (const auto guide = guides().find(typeid(layer)); !attendToPopups(*this) && guide != guides().end()) {
-        guide->second(*this);
+        // A guide holds on to the scene's nodes, and a touch that a toddler has made stray (a home button left out)
+        // may take the scene away while it still means to use them: it then stops at that touch.
+        guided_ = director().runningScene();
+        try {
+            guide->second(*this);
+        } catch (const LedOut&) {
+            lift();
+        }
+        guided_ = nullptr;
     }
     wait(0.25);
 }

@@ -80,8 +80,11 @@ public:
 
 private:
     static void forEachNode(const std::function<void(Node&)>& visitor);
+    /// Ends the guide's step once the scene that it was guiding has gone.
+    void stopIfLedOut() const;
 
     Vec2 finger_;
+    const Scene* guided_ = nullptr;
 };
 
 /// The class of the running scene's layer, without its namespace.
