@@ -63,6 +63,10 @@ TEST_P(DrawingRoom, ColoursAChosenSketchAndShowsItInTheChildsOwnBook) {
         EXPECT_TRUE(state.IsVideoPopUpOpn);
         player.playUntil([] { return !state.isVideoPopup; });
         EXPECT_THAT(Player::allSeen("Video_Btn_?.png"), testing::IsEmpty());
+        // One video opens every locked sketch, not only the one that was tapped.
+        for (int card = 1; card <= 6; ++card) {
+            EXPECT_TRUE(isAvailable(sketchCard(card))) << card;
+        }
     }
     player.tap(sketchCard(sketch));
     player.wait(2);

@@ -59,8 +59,9 @@ TEST_F(Sketches, HoldManyClosedAreasForAFingerAndNothingButWhiteBlackAndClear) {
         const std::optional<Image> image = assets().image(name);
         ASSERT_TRUE(image);
         ASSERT_EQ(image->size(), (Size{1024, 768}));
+        // Clear texels must be black too, or a tap beside the sketch would fill its surround.
         EXPECT_TRUE(std::ranges::all_of(image->pixels, [](Color c) {
-            return c == kWhite || c == Color{0, 0, 0, 255} || c.a == 0;
+            return c == kWhite || c == Color{0, 0, 0, 255} || c == Color{0, 0, 0, 0};
         }));
         const std::optional<Image> outline = assets().image(numbered("DrawingSubView_StokeImg_%d.png", sketch));
         ASSERT_TRUE(outline);
