@@ -20,6 +20,7 @@ int visit(Player& player, Toddler& toddler, const PlayableScene& scene) {
     const auto stillThere = [&scene] { return nameOfStage() == scene.name; };
     state.WhichCharacter = toddler.roll(1, kChildCount);
     reach(player, scene);
+    const bool aLevel = Player::isIn<Activity>();
     for (int steps = toddler.roll(0, 1) * toddler.roll(0, 120); steps > 0 && stillThere() && !Player::levelHasEnded();
          --steps) {
         player.playStep();
@@ -32,7 +33,10 @@ int visit(Player& player, Toddler& toddler, const PlayableScene& scene) {
         }
     }
     player.wait(1); // a home button may just have been pressed
-    if (Player::isIn<Activity>()) {
+    if (Player::isIn<Activity>() && !aLevel) {
+        // A hub's toddler soon taps into one of its levels, whose own test plays it out: the way home is enough here.
+        player.goHome();
+    } else if (Player::isIn<Activity>()) {
         player.playUntil([] { return Player::levelHasEnded() || !Player::isIn<Activity>(); });
     }
     EXPECT_TRUE(director().input().enabled());
