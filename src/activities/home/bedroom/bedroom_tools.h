@@ -13,6 +13,8 @@ private:
     Action workingLoop() const override;
     void onPicked() override { sprite_->setFlippedY(true); }
     void onReleased() override { sprite_->setFlippedY(false); }
+    /// Its swish is cut short as each cobweb comes down.
+    void onSpotDone() override { room_.sound.stop(); }
 };
 
 /// Mists the stains on the walls with water: each spot of spray grows until it is wet through.

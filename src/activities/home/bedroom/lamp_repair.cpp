@@ -156,7 +156,7 @@ void LampRepair::fit(std::size_t part) {
     if (++fittedCount_ % 2 == 0) {
         room_.activity.Random_Vocal();
     }
-    parts_[part].outline->run(sequence(hop(0.3, 30), swell(0.2, 0.2), call([this, part] { settle(part); })));
+    parts_[part].outline->run(sequence(hop(0.3, 30), pulse(0.2, 1.1), call([this, part] { settle(part); })));
     parts_[part].fitted->show();
 }
 
