@@ -87,6 +87,7 @@ void Science_Lava_Experiment::pickTool(Vec2 finger) {
     if (!canPick(picked, finger)) {
         return;
     }
+    audio().play("common tap.mp3");
     picked->stopActions();
     picked->setScale(1);
     if (CurrentToolNo_ == Colour) {
@@ -101,6 +102,7 @@ void Science_Lava_Experiment::pickTool(Vec2 finger) {
 
 void Science_Lava_Experiment::scoopSand() {
     Sprite* box = tool(Sand);
+    audio().play("common tap.mp3");
     box->stopActions();
     box->setScale(1);
     markUsed(box);
@@ -280,6 +282,7 @@ void Science_Lava_Experiment::onTouchesBegan(const Touch& touch) {
         return;
     }
     if (canPick(bottle_, finger)) {
+        audio().play("common tap.mp3");
         bottle_->stopActions();
         bottle_->setScale(1);
         held_ = bottle_;
@@ -290,6 +293,7 @@ void Science_Lava_Experiment::onTouchesBegan(const Touch& touch) {
         pickTool(finger);
     }
     if (!held_ && scoop_->visible() && canPick(scoop_, finger)) {
+        audio().play("common tap.mp3");
         scoop_->stopActions();
         scoop_->setScale(1);
         ring_->setPosition(kScoopTarget);

@@ -5,6 +5,7 @@
 namespace game {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr Vec2 kOnTheTable{502, 424};
@@ -30,7 +31,9 @@ void playUntilArmed(Player& player, const std::string& picture) {
 
 /// Taps the sand box, and waits for the full scoop to come out.
 Sprite* takeAScoop(Player& player) {
+    player.forgetSounds();
     player.tap(kSandBox);
+    EXPECT_EQ(player.heard("common tap.mp3"), 1);
     player.wait(1.7);
     return Player::offered("Scie_Lava_Move_Tool_2_1.png");
 }
@@ -57,9 +60,11 @@ TEST(Lava, TheGlassTakesEightScoopsOfSandBeforeTheOtherToolsComeOut) {
         EXPECT_EQ(Player::allSeen("Scie_Lava_PanelTool_?.png").size(), 1) << "only the box is out";
         player.wait(0.3);
         if (scoops == 1) {
+            player.forgetSounds();
             player.tap(Vec2{820, 300}); // on the box, but not on the scoop that sticks out of it
             player.wait(1.7);
             EXPECT_FALSE(Player::offered("Scie_Lava_Move_Tool_2_1.png"));
+            EXPECT_EQ(player.heard("common tap.mp3"), 0);
         }
         if (scoops < 8) {
             ASSERT_TRUE(takeAScoop(player));
@@ -85,11 +90,13 @@ TEST(Lava, EachThingIsCarriedAtItsHeightAboveTheFinger) {
         playUntilArmed(player, picture);
         Sprite* thing = Player::offered(picture);
         const Vec2 home = thing->position();
+        player.forgetSounds();
         player.press(Player::centreOf(thing));
         player.slideTo({1000, 40});
         EXPECT_EQ(thing->position(), (Vec2{1000, 150 + lift}));
         player.lift();
         EXPECT_EQ(thing->position(), home);
+        EXPECT_THAT(player.sounds(), ElementsAre("common tap.mp3")) << "a tap as it is picked, and a silent return";
         EXPECT_TRUE(isParked(targetRing()));
         EXPECT_EQ(Player::offered(picture), thing);
     }
