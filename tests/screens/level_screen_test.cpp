@@ -126,6 +126,19 @@ TEST(Map, ShowsTheLocksAndTheChildWhereTheSavedGameSays) {
          {629, 5557},
          -5211,
          true},
+        {"child changed before the ride",
+         {{"WhichLevelComplete", 5},
+          {"FirstFourLevelComplete_2", 1},
+          {"FirstFourLevelComplete_3", 1},
+          {"FirstFourLevelComplete_4", 1},
+          {"FirstFourLevelComplete_6", 1},
+          {"ChangeCharValue", true},
+          {"WhichLevelSelected", 1}},
+         {1, 2, 3, 4},
+         {6},
+         {664, 812},
+         kTop,
+         false},
         {"bus parked, gate shut",
          {{"WhichLevelComplete", 5}, {"ISReachParking", true}, {"FirstFourLevelComplete_6", 1}},
          {1},
@@ -150,6 +163,12 @@ TEST(Map, ShowsTheLocksAndTheChildWhereTheSavedGameSays) {
     enterMap(player, atSchool);
     EXPECT_EQ(Player::allSeen("Char?_*Side_Anim_?.png").size(), 1U) << "only the player's child";
     EXPECT_FALSE(store().getBool("DirectComeFromSchoolView"));
+
+    state.IsWellDone = state.IsSubLevelFoodView = state.IsSublevelScienceView = state.IsSubViewVideoWatch = true;
+    goTo(Screen::Map);
+    EXPECT_FALSE(state.IsWellDone || state.IsSubLevelFoodView || state.IsSublevelScienceView ||
+                 state.IsSubViewVideoWatch)
+        << "the last level's outcome and its sub-hub are forgotten";
 }
 
 TEST(Map, WalksTheChildInOnTheFirstVisitAndKeepsTheChildrenApart) {
