@@ -76,7 +76,8 @@ MusicView_Girl1GuitarRepairing::MusicView_Girl1GuitarRepairing() : Repair(2) {
     }
 
     addStep<Wipe>(cloth, Wipe::Setup{.spots = {dirt}, .step = 1, .rubsPerPicture = 50});
-    addStep<Weld>(welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = kWeldMarks});
+    addStep<Weld>(
+        welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = kWeldMarks, .tremble = 1});
     addStep<BinPieces>(std::move(broken), false);
     addStep<FitParts>(FitParts::Setup{.parts = balls, .slots = pegs, .lift = 30, .hintEvery = 3, .cue = {}});
     addStep<FitParts>(FitParts::Setup{.parts = strings,
@@ -90,7 +91,8 @@ MusicView_Girl1GuitarRepairing::MusicView_Girl1GuitarRepairing() : Repair(2) {
                                               .colours = "MV_Use_Color_Guitar_%d.png",
                                               .choice = state.WhichGirl1GuitarSelect,
                                               .count = kSeamNeeded,
-                                              .ignoresQuickChoices = true});
+                                              .ignoresQuickChoices = true,
+                                              .arrivesAfter = 0.5});
     start();
 }
 

@@ -100,7 +100,7 @@ MusicView_Girl2DrumRepairing::MusicView_Girl2DrumRepairing() : Repair(3, 50, 60)
     addStep<Wipe>(cloth, Wipe::Setup{.spots = dirt, .step = 3, .rubsPerPicture = 60, .showsSettings = true});
     addStep<Weld>(welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = kWeldMarks});
     addStep<Glue>(glue, std::move(wounds), swapTools({cloth, welder, glue}, {hammer, brush}, newStands));
-    addStep<Hammer>(hammer, bentRods(rods));
+    addStep<Hammer>(hammer, bentRods(rods), true);
     addStep<Brush>(brush, smudges);
     addStep<BinPieces>(std::move(damaged), false);
     addStep<FitParts>(FitParts::Setup{

@@ -21,8 +21,8 @@ std::vector<Dustbin::Piece> inBinCopies(const std::vector<BinPieces::Piece>& pie
 
 } // namespace
 
-BinPieces::BinPieces(Repair& repair, std::vector<Piece> pieces, bool clearsTray)
-    : RepairStep(repair), pieces_(std::move(pieces)), clearsTray_(clearsTray),
+BinPieces::BinPieces(Repair& repair, std::vector<Piece> pieces, bool clearsTray, const HandPath& hand)
+    : RepairStep(repair), pieces_(std::move(pieces)), clearsTray_(clearsTray), handPath_(hand),
       bin_(repair, kBinRest, kBinWings, repair.binZ(), inBinCopies(pieces_)) {
     for (const Piece& piece : pieces_) {
         homes_.push_back(piece.sprite->position());
@@ -106,7 +106,8 @@ void BinPieces::Show_HandIndication() {
         return repair_.hand().dismiss();
     }
     const Vec2 piece = first->sprite->position();
-    repair_.hand().glide(piece - Vec2{0, 30}, repair_.arrow()->position() - Vec2{0, 50});
+    repair_.hand().glide(piece - Vec2{0, handPath_.below}, repair_.arrow()->position() + handPath_.toArrow);
+    repair_.hand().sprite()->setPosition(piece - Vec2{0, 30});
 }
 
 // New parts.
@@ -220,7 +221,12 @@ void FitParts::release() {
         return;
     }
     const std::size_t index = *std::exchange(carried_, std::nullopt);
-    uncue();
+    if (setup_.soundsOnMiss) {
+        audio().play("Tool Entry & Exit 1.mp3");
+    }
+    if (!setup_.keepsCueOnMiss) {
+        uncue();
+    }
     setup_.parts[index]->setPosition(homes_[index]);
     hintAgain();
 }
@@ -247,8 +253,9 @@ ChooseColour::ChooseColour(Repair& repair, const Setup& setup)
 }
 
 void ChooseColour::begin() {
-    list_->run(sequence(wait(0.5), placeAt(kListCorner), wait(0.5), call([this] { list_->scrollToBottom(0.5); }),
-                        wait(1), call([this] { list_->scrollToTop(0.5); })));
+    list_->run(sequence(wait(setup_.arrivesAfter), placeAt(kListCorner), wait(0.5),
+                        call([this] { list_->scrollToBottom(0.5); }), wait(1),
+                        call([this] { list_->scrollToTop(0.5); })));
 }
 
 void ChooseColour::ScrollButtonTouch(int colour) {
