@@ -85,6 +85,7 @@ MusicView_Girl1GuitarRepairing::MusicView_Girl1GuitarRepairing() : Repair(2) {
                                       .lift = 30,
                                       .hintEvery = 3,
                                       .cue = {.shadow = 100, .dark = Color::grey(50), .light = Color::grey(150)},
+                                      .carriedZ = 2, // over the guitar's strings
                                       .onFilled = [this] { clearTray(); }});
     addStep<ChooseColour>(ChooseColour::Setup{.thumbnails = "MV_Girl1_Panel_Color_%d.png",
                                               .coloured = colour,

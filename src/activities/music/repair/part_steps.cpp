@@ -7,7 +7,6 @@ namespace {
 
 constexpr Vec2 kBinRest{919, 172};
 constexpr double kBinWings = 800;
-constexpr int kCarriedZ = 10;
 constexpr int kPutDownZ = 1;
 
 std::vector<Dustbin::Piece> inBinCopies(const std::vector<BinPieces::Piece>& pieces) {
@@ -70,7 +69,7 @@ void BinPieces::drag(Vec2 finger) {
     }
     Sprite* piece = pieces_[*carried_].sprite;
     piece->setPosition(finger + Vec2{0, pieces_[*carried_].lift});
-    piece->setZ(kCarriedZ);
+    piece->setZ(pieces_[*carried_].carriedZ);
     if (!piece->meets(repair_.arrow())) {
         return;
     }
@@ -190,6 +189,9 @@ void FitParts::drag(Vec2 finger) {
     }
     Sprite* part = setup_.parts[*carried_];
     part->setPosition(finger + Vec2{0, setup_.lift});
+    if (setup_.carriedZ) {
+        part->setZ(*setup_.carriedZ);
+    }
     for (std::size_t i = 0; i < setup_.slots.size(); ++i) {
         const Node* target = setup_.cue.shadow ? setup_.slots[i] : repair_.rings()[i];
         // A ring blinks as it turns, so it counts as shown while it turns.

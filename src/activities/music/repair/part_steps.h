@@ -25,6 +25,7 @@ public:
         double lift = 55;
         /// The picture that it shows while it is carried, if another.
         const char* carried = nullptr;
+        int carriedZ = 10;
     };
 
     BinPieces(Repair& repair, std::vector<Piece> pieces, bool clearsTray, const HandPath& hand = {});
@@ -66,6 +67,8 @@ public:
         Cue cue;
         /// Whether the parts grow in at the start; some are on the tray already.
         bool growIn = true;
+        /// Where a carried part is drawn among the instrument's pictures.
+        std::optional<int> carriedZ = std::nullopt;
         /// What a part that misses does as it goes back: whether it is heard, and whether its slots keep showing.
         bool soundsOnMiss = false;
         bool keepsCueOnMiss = false;
