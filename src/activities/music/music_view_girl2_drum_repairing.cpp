@@ -110,6 +110,7 @@ MusicView_Girl2DrumRepairing::MusicView_Girl2DrumRepairing() : Repair(3, 50, 60)
                                       .hintEvery = 5,
                                       .cue = {},
                                       .growIn = false,
+                                      .meetsSlotPicture = true,
                                       .carriedZ = 60,
                                       .onFilled = [this] { showDoneButton(); }});
     start();

@@ -193,9 +193,10 @@ void FitParts::drag(Vec2 finger) {
         part->setZ(*setup_.carriedZ);
     }
     for (std::size_t i = 0; i < setup_.slots.size(); ++i) {
-        const Node* target = setup_.cue.shadow ? setup_.slots[i] : repair_.rings()[i];
+        const Sprite* ring = repair_.rings()[i];
+        const Node* target = setup_.cue.shadow || setup_.meetsSlotPicture ? setup_.slots[i] : ring;
         // A ring blinks as it turns, so it counts as shown while it turns.
-        if (!isFilled(setup_.slots[i]) && (setup_.cue.shadow || target->busy()) && part->meets(target)) {
+        if (!isFilled(setup_.slots[i]) && (setup_.cue.shadow || ring->busy()) && part->meets(target)) {
             return fill(i);
         }
     }

@@ -67,6 +67,8 @@ public:
         Cue cue;
         /// Whether the parts grow in at the start; some are on the tray already.
         bool growIn = true;
+        /// Whether a part goes in where it meets the slot's own picture, rather than the slot's ring.
+        bool meetsSlotPicture = false;
         /// Where a carried part is drawn among the instrument's pictures.
         std::optional<int> carriedZ = std::nullopt;
         /// What a part that misses does as it goes back: whether it is heard, and whether its slots keep showing.
