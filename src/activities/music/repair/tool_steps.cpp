@@ -30,6 +30,7 @@ void ToolStep::press(Vec2 finger) {
     }
     audio().play("common put.mp3");
     held_ = true;
+    pickedAt_ = finger;
     tool_->stopActions();
     tool_->setScale(1);
     repair_.settings()->HideSettingPanel();
@@ -137,7 +138,7 @@ void Weld::onPicked() {
         repair_.canvas()->paint(*crack_, kCentre - repair_.canvas()->size() / 2);
         crack_->hide();
     }
-    lastFinger_.reset();
+    lastFinger_ = pickedAt_;
     for (std::size_t i = 0; i < marks_.size(); ++i) {
         if (!reached_[i]) {
             repair_.rings().Show_Round_Indication(i, marks_[i]);
@@ -146,7 +147,7 @@ void Weld::onPicked() {
 }
 
 void Weld::onMoved(Vec2 finger) {
-    melt(lastFinger_.value_or(finger), finger);
+    melt(lastFinger_, finger);
     lastFinger_ = finger;
     reachMarks();
     clearSeamPoint();

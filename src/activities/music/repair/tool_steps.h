@@ -37,6 +37,7 @@ protected:
     Vec2 home_;
     std::string picture_;
     Grip grip_;
+    Vec2 pickedAt_; ///< where the finger picked it up
 
 private:
     bool held_ = false;
@@ -95,7 +96,7 @@ private:
     double tremble_;
     int cleared_ = 0;
     bool baked_ = false;
-    std::optional<Vec2> lastFinger_;
+    Vec2 lastFinger_;
     /// Stamped into the canvas, and never part of the scene.
     std::unique_ptr<Sprite> brush_ = std::make_unique<Sprite>("Sv_Brush.png");
 };
