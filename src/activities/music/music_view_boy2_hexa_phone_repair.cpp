@@ -66,7 +66,8 @@ std::vector<BinPieces::Piece> addBrokenParts(Node& instrument) {
     return broken;
 }
 
-/// One stage of fitting new parts. Its parts bounce every 3 s while it waits for them.
+/// One stage of fitting new parts. Its parts bounce every 3 s while it waits for them, and one that misses is heard
+/// going back.
 FitParts::Setup stage(
     std::vector<Sprite*> parts, std::vector<Sprite*> slots, double lift, FitParts::Cue cue,
     std::function<void()> onFilled = [] {}) {
@@ -75,7 +76,16 @@ FitParts::Setup stage(
             .lift = lift,
             .hintEvery = 3,
             .cue = cue,
+            .soundsOnMiss = true,
             .onFilled = std::move(onFilled)};
+}
+
+/// A stick's slot keeps showing its shadow until the stick is in.
+FitParts::Setup stickStage(
+    Sprite* stick, Sprite* slot, double lift, std::function<void()> onFilled = [] {}) {
+    FitParts::Setup setup = stage({stick}, {slot}, lift, kPaleShadow, std::move(onFilled)).waitingOnTheTray();
+    setup.keepsCueOnMiss = true;
+    return setup;
 }
 
 /// One after the other, `gap` apart.
@@ -131,9 +141,8 @@ MusicView_Boy2HexaPhoneRepair::MusicView_Boy2HexaPhoneRepair() : Repair(4) {
     addStep<FitParts>(stage(bigButtons, bigSlots, 30, kDarkShadow));
     addStep<FitParts>(stage(smallButtons, smallSlots, 30, kPaleShadow, makeRoomForPlugs));
     addStep<FitParts>(stage(plugs, plugSlots, 30, kPaleShadow).waitingOnTheTray());
-    addStep<FitParts>(stage({smallStick}, {smallStickSlot}, 55, kPaleShadow).waitingOnTheTray());
-    addStep<FitParts>(
-        stage({bigStick}, {bigStickSlot}, 180, kPaleShadow, [this] { showDoneButton(); }).waitingOnTheTray());
+    addStep<FitParts>(stickStage(smallStick, smallStickSlot, 55));
+    addStep<FitParts>(stickStage(bigStick, bigStickSlot, 180, [this] { showDoneButton(); }));
     start();
 }
 

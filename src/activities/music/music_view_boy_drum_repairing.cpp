@@ -82,15 +82,16 @@ MusicView_BoyDrumRepairing::MusicView_BoyDrumRepairing() : Repair(1) {
 
     addStep<Wipe>(cloth, Wipe::Setup{.spots = dirt, .step = 2, .rubsPerPicture = 60, .showsSettings = false});
     addStep<Weld>(welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = {}});
-    addStep<Hammer>(hammer, std::move(bent));
-    addStep<BinPieces>(std::move(broken), true);
+    addStep<Hammer>(hammer, std::move(bent), false);
+    addStep<BinPieces>(std::move(broken), true, kOntoTheArrow);
     addStep<FitParts>(FitParts::Setup{.parts = trayRods, .slots = slots, .lift = 55, .hintEvery = 5, .cue = {}});
     addStep<ChooseColour>(ChooseColour::Setup{.thumbnails = "Boy1_DrumRep_Thumb_Color_%d.png",
                                               .coloured = colour,
                                               .colours = "Boy1_DrumRep_Color_%d.png",
                                               .choice = state.WhichBoyDrumSelect,
                                               .count = kSeamNeeded,
-                                              .ignoresQuickChoices = false});
+                                              .ignoresQuickChoices = false,
+                                              .arrivesAfter = 0});
     start();
 }
 

@@ -76,7 +76,8 @@ MusicView_Girl1GuitarRepairing::MusicView_Girl1GuitarRepairing() : Repair(2) {
     }
 
     addStep<Wipe>(cloth, Wipe::Setup{.spots = {dirt}, .step = 1, .rubsPerPicture = 50});
-    addStep<Weld>(welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = kWeldMarks});
+    addStep<Weld>(
+        welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = kWeldMarks, .tremble = 1});
     addStep<BinPieces>(std::move(broken), false);
     addStep<FitParts>(FitParts::Setup{.parts = balls, .slots = pegs, .lift = 30, .hintEvery = 3, .cue = {}});
     addStep<FitParts>(FitParts::Setup{.parts = strings,
@@ -84,13 +85,15 @@ MusicView_Girl1GuitarRepairing::MusicView_Girl1GuitarRepairing() : Repair(2) {
                                       .lift = 30,
                                       .hintEvery = 3,
                                       .cue = {.shadow = 100, .dark = Color::grey(50), .light = Color::grey(150)},
+                                      .carriedZ = 2, // over the guitar's strings
                                       .onFilled = [this] { clearTray(); }});
     addStep<ChooseColour>(ChooseColour::Setup{.thumbnails = "MV_Girl1_Panel_Color_%d.png",
                                               .coloured = colour,
                                               .colours = "MV_Use_Color_Guitar_%d.png",
                                               .choice = state.WhichGirl1GuitarSelect,
                                               .count = kSeamNeeded,
-                                              .ignoresQuickChoices = true});
+                                              .ignoresQuickChoices = true,
+                                              .arrivesAfter = 0.5});
     start();
 }
 

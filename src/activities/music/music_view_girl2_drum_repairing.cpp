@@ -43,7 +43,8 @@ std::vector<BinPieces::Piece> addDamagedStands(Node& drum) {
         damaged.push_back({.sprite = drum.addSprite(numbered("Girl2_DrumRep_Damage_Stand_%d.png", stand),
                                                     kStands.at(stand - 1), {.opacity = kUnavailable}),
                            .inBin = kInBin.at(stand - 1),
-                           .carried = "MusicView_PanelTool_Black_Stand.png"});
+                           .carried = "MusicView_PanelTool_Black_Stand.png",
+                           .carriedZ = 51}); // over the bin, under the arrow
     }
     return damaged;
 }
@@ -100,13 +101,18 @@ MusicView_Girl2DrumRepairing::MusicView_Girl2DrumRepairing() : Repair(3, 50, 60)
     addStep<Wipe>(cloth, Wipe::Setup{.spots = dirt, .step = 3, .rubsPerPicture = 60, .showsSettings = true});
     addStep<Weld>(welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = kWeldMarks});
     addStep<Glue>(glue, std::move(wounds), swapTools({cloth, welder, glue}, {hammer, brush}, newStands));
-    addStep<Hammer>(hammer, bentRods(rods));
+    addStep<Hammer>(hammer, bentRods(rods), true);
     addStep<Brush>(brush, smudges);
     addStep<BinPieces>(std::move(damaged), false);
-    addStep<FitParts>(FitParts::Setup{
-        .parts = newStands, .slots = slots, .lift = 30, .hintEvery = 5, .cue = {}, .growIn = false, .onFilled = [this] {
-            showDoneButton();
-        }});
+    addStep<FitParts>(FitParts::Setup{.parts = newStands,
+                                      .slots = slots,
+                                      .lift = 30,
+                                      .hintEvery = 5,
+                                      .cue = {},
+                                      .growIn = false,
+                                      .meetsSlotPicture = true,
+                                      .carriedZ = 60,
+                                      .onFilled = [this] { showDoneButton(); }});
     start();
 }
 

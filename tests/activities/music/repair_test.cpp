@@ -74,6 +74,21 @@ TEST_P(Welding, MeltsTheCrackUnderTheFlameAndEndsAtItsOwnCountOfSeamPoints) {
     EXPECT_EQ(alphaAt(canvas, first), 0) << "the rest of the crack goes at the end";
 }
 
+TEST(Welding, WithABannerShownTheFlameMeltsTheCrackFurtherDown) {
+    Player player;
+    openRepair(player, MusicView_BoyDrumRepairing::createScene, [] { return Player::offered(kWelder) != nullptr; });
+    store().set(keys::kAdScale, 0.8F);
+    const auto* canvas = Player::all<RenderTexture>().front();
+    const Vec2 onTheCrack = seamPoints().front()->position();
+    player.press(Player::centreOf(Player::offered(kWelder)));
+    player.slideTo(onTheCrack - kFlame);
+    EXPECT_GT(alphaAt(canvas, onTheCrack), 200) << "the flame is 80 lower than without a banner";
+    player.slideTo(onTheCrack - Vec2{-50, 20});
+    EXPECT_EQ(alphaAt(canvas, onTheCrack), 0);
+    player.lift();
+    store().set(keys::kAdScale, 1.0F);
+}
+
 INSTANTIATE_TEST_SUITE_P(Repairs, Welding,
                          testing::Values(RepairCase{"FirstDrum", MusicView_BoyDrumRepairing::createScene, 55},
                                          RepairCase{"Guitar", MusicView_Girl1GuitarRepairing::createScene, 35},
@@ -151,8 +166,25 @@ TEST(Hammering, TheCymbalFlattensWithEachOfItsThreeBlowsAndTheHammerWaitsMeanwhi
     EXPECT_THAT(pictures, testing::ElementsAre("Boy1_DrumRep_Knajari_1.png", "Boy1_DrumRep_Knajari_2.png",
                                                "Boy1_DrumRep_Knajari_3.png"));
     EXPECT_GT(busyFrames, 60) << "the hammer cannot be picked during its blows";
+    EXPECT_FALSE(Player::seen("SettingItem1.png")) << "the settings stay away until the hammer is put down";
     EXPECT_FALSE(isAvailable(cymbal)) << "done";
     EXPECT_TRUE(isAvailable(hammer)) << "for the rods";
+}
+
+TEST(Fitting, AMissedStickLeavesItsSlotsShadowButAMissedButtonTakesItsAway) {
+    Player player;
+    const auto offeredOnTheTray = [](const char* picture) {
+        const Sprite* part = Player::offered(picture);
+        return part != nullptr && part->scale().x == 1;
+    };
+    openRepair(player, MusicView_Boy2HexaPhoneRepair::createScene,
+               [&] { return offeredOnTheTray("MV_Boy2_HexaPhone_Pnl_Big_Button.png"); });
+    player.drag(Player::offered("MV_Boy2_HexaPhone_Pnl_Big_Button.png"), {700, 600});
+    EXPECT_THAT(Player::findAll("MV_Boy2_HexaPhone_Big_Button.png"),
+                testing::Each(testing::Property(&Sprite::opacity, 0)));
+    player.playUntil([&] { return offeredOnTheTray("MV_Boy2_HexaPhone_Pnl_Line-Small.png"); });
+    player.drag(Player::offered("MV_Boy2_HexaPhone_Pnl_Line-Small.png"), {700, 600});
+    EXPECT_EQ(Player::find("MV_Hexapone_Use_SmallSticke.png")->opacity(), 50);
 }
 
 struct ColourCase {

@@ -7,7 +7,6 @@ namespace {
 
 constexpr Vec2 kBinRest{919, 172};
 constexpr double kBinWings = 800;
-constexpr int kCarriedZ = 10;
 constexpr int kPutDownZ = 1;
 
 std::vector<Dustbin::Piece> inBinCopies(const std::vector<BinPieces::Piece>& pieces) {
@@ -21,8 +20,8 @@ std::vector<Dustbin::Piece> inBinCopies(const std::vector<BinPieces::Piece>& pie
 
 } // namespace
 
-BinPieces::BinPieces(Repair& repair, std::vector<Piece> pieces, bool clearsTray)
-    : RepairStep(repair), pieces_(std::move(pieces)), clearsTray_(clearsTray),
+BinPieces::BinPieces(Repair& repair, std::vector<Piece> pieces, bool clearsTray, const HandPath& hand)
+    : RepairStep(repair), pieces_(std::move(pieces)), clearsTray_(clearsTray), handPath_(hand),
       bin_(repair, kBinRest, kBinWings, repair.binZ(), inBinCopies(pieces_)) {
     for (const Piece& piece : pieces_) {
         homes_.push_back(piece.sprite->position());
@@ -70,7 +69,7 @@ void BinPieces::drag(Vec2 finger) {
     }
     Sprite* piece = pieces_[*carried_].sprite;
     piece->setPosition(finger + Vec2{0, pieces_[*carried_].lift});
-    piece->setZ(kCarriedZ);
+    piece->setZ(pieces_[*carried_].carriedZ);
     if (!piece->meets(repair_.arrow())) {
         return;
     }
@@ -106,7 +105,8 @@ void BinPieces::Show_HandIndication() {
         return repair_.hand().dismiss();
     }
     const Vec2 piece = first->sprite->position();
-    repair_.hand().glide(piece - Vec2{0, 30}, repair_.arrow()->position() - Vec2{0, 50});
+    repair_.hand().glide(piece - Vec2{0, handPath_.below}, repair_.arrow()->position() + handPath_.toArrow);
+    repair_.hand().sprite()->setPosition(piece - Vec2{0, 30});
 }
 
 // New parts.
@@ -189,10 +189,14 @@ void FitParts::drag(Vec2 finger) {
     }
     Sprite* part = setup_.parts[*carried_];
     part->setPosition(finger + Vec2{0, setup_.lift});
+    if (setup_.carriedZ) {
+        part->setZ(*setup_.carriedZ);
+    }
     for (std::size_t i = 0; i < setup_.slots.size(); ++i) {
-        const Node* target = setup_.cue.shadow ? setup_.slots[i] : repair_.rings()[i];
+        const Sprite* ring = repair_.rings()[i];
+        const Node* target = setup_.cue.shadow || setup_.meetsSlotPicture ? setup_.slots[i] : ring;
         // A ring blinks as it turns, so it counts as shown while it turns.
-        if (!isFilled(setup_.slots[i]) && (setup_.cue.shadow || target->busy()) && part->meets(target)) {
+        if (!isFilled(setup_.slots[i]) && (setup_.cue.shadow || ring->busy()) && part->meets(target)) {
             return fill(i);
         }
     }
@@ -220,7 +224,12 @@ void FitParts::release() {
         return;
     }
     const std::size_t index = *std::exchange(carried_, std::nullopt);
-    uncue();
+    if (setup_.soundsOnMiss) {
+        audio().play("Tool Entry & Exit 1.mp3");
+    }
+    if (!setup_.keepsCueOnMiss) {
+        uncue();
+    }
     setup_.parts[index]->setPosition(homes_[index]);
     hintAgain();
 }
@@ -247,8 +256,9 @@ ChooseColour::ChooseColour(Repair& repair, const Setup& setup)
 }
 
 void ChooseColour::begin() {
-    list_->run(sequence(wait(0.5), placeAt(kListCorner), wait(0.5), call([this] { list_->scrollToBottom(0.5); }),
-                        wait(1), call([this] { list_->scrollToTop(0.5); })));
+    list_->run(sequence(wait(setup_.arrivesAfter), placeAt(kListCorner), wait(0.5),
+                        call([this] { list_->scrollToBottom(0.5); }), wait(1),
+                        call([this] { list_->scrollToTop(0.5); })));
 }
 
 void ChooseColour::ScrollButtonTouch(int colour) {

@@ -8,6 +8,14 @@
 /// is chosen.
 namespace game {
 
+/// The hand's round, from just below the first piece still in place to the arrow.
+struct HandPath {
+    Vec2 toArrow{0, -50}; ///< where it points, from the arrow
+    double below = 30;    ///< how far below the piece it starts each round after the first
+};
+/// Right onto the arrow, setting off a little lower each round after the first.
+inline constexpr HandPath kOntoTheArrow{.toArrow = {0, 0}, .below = 50};
+
 /// The broken pieces are carried, one at a time, to the arrow over the bin, which the hand points out.
 class BinPieces : public RepairStep {
 public:
@@ -17,9 +25,10 @@ public:
         double lift = 55;
         /// The picture that it shows while it is carried, if another.
         const char* carried = nullptr;
+        int carriedZ = 10;
     };
 
-    BinPieces(Repair& repair, std::vector<Piece> pieces, bool clearsTray);
+    BinPieces(Repair& repair, std::vector<Piece> pieces, bool clearsTray, const HandPath& hand = {});
 
     void begin() override;
     void press(Vec2 finger) override;
@@ -33,6 +42,7 @@ private:
     std::vector<Vec2> homes_;
     std::vector<std::string> pictures_;
     bool clearsTray_;
+    HandPath handPath_;
     Dustbin bin_;
     std::optional<std::size_t> carried_;
     bool inFlight_ = false;
@@ -57,6 +67,13 @@ public:
         Cue cue;
         /// Whether the parts grow in at the start; some are on the tray already.
         bool growIn = true;
+        /// Whether a part goes in where it meets the slot's own picture, rather than the slot's ring.
+        bool meetsSlotPicture = false;
+        /// Where a carried part is drawn among the instrument's pictures.
+        std::optional<int> carriedZ = std::nullopt;
+        /// What a part that misses does as it goes back: whether it is heard, and whether its slots keep showing.
+        bool soundsOnMiss = false;
+        bool keepsCueOnMiss = false;
         std::function<void()> onFilled = [] {};
 
         /// For parts that have grown in already.
@@ -99,6 +116,8 @@ public:
         int count;
         /// Whether a choice made in the 0.3 s after a counted one is ignored rather than only shown.
         bool ignoresQuickChoices;
+        /// How long the list waits before it comes on.
+        Seconds arrivesAfter;
     };
 
     ChooseColour(Repair& repair, const Setup& setup);

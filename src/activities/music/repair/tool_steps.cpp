@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/common/rubbing.h"
+#include "activities/common/strokes.h"
 
 namespace game {
 namespace {
@@ -29,6 +30,7 @@ void ToolStep::press(Vec2 finger) {
     }
     audio().play("common put.mp3");
     held_ = true;
+    pickedAt_ = finger;
     tool_->stopActions();
     tool_->setScale(1);
     repair_.settings()->HideSettingPanel();
@@ -115,17 +117,18 @@ namespace {
 
 constexpr Vec2 kWelderReach{-60, 105};
 /// The tip of the flame, where the crack melts.
-constexpr Vec2 kFlame{-50, 100};
+constexpr StrokeOffset kFlame{.withoutBanner = {-50, 100}, .withBanner = {-50, 20}};
 
 } // namespace
 
 Weld::Weld(Repair& repair, Sprite* welder, const Setup& setup)
     : ToolStep(repair, welder, {.hold = kCarried, .reach = kWelderReach, .proxyScale = 0.5}), crack_(setup.crack),
       marks_(setup.marks.begin(), setup.marks.end()), reached_(setup.marks.size()), needed_(setup.needed),
-      brush_(repair.addSprite("Sv_Brush.png", ParkedPosition, {.scale = 0.5, .visible = false})) {
+      tremble_(setup.tremble) {
     for (const Vec2 point : setup.seams) {
         seams_.push_back(repair.addSprite("Dummy.png", point, {.visible = false}));
     }
+    brush_->setScale(0.5);
     brush_->setBlend(Blend::Erase);
 }
 
@@ -135,7 +138,7 @@ void Weld::onPicked() {
         repair_.canvas()->paint(*crack_, kCentre - repair_.canvas()->size() / 2);
         crack_->hide();
     }
-    flame_.reset();
+    lastFinger_ = pickedAt_;
     for (std::size_t i = 0; i < marks_.size(); ++i) {
         if (!reached_[i]) {
             repair_.rings().Show_Round_Indication(i, marks_[i]);
@@ -144,9 +147,8 @@ void Weld::onPicked() {
 }
 
 void Weld::onMoved(Vec2 finger) {
-    const Vec2 flame = finger + kFlame;
-    melt(flame_.value_or(flame), flame);
-    flame_ = flame;
+    melt(lastFinger_, finger);
+    lastFinger_ = finger;
     reachMarks();
     clearSeamPoint();
 }
@@ -158,13 +160,14 @@ void Weld::onReleased() {
 
 void Weld::melt(Vec2 from, Vec2 to) const {
     const double length = distance(from, to);
-    std::vector<Vec2> stamps{to};
-    for (double k = 1; k < length; ++k) {
-        stamps.push_back(to + (from - to) * (k / length));
+    if (length <= tremble_) {
+        return;
     }
+    const Vec2 flame = store().getFloat(keys::kAdScale) == 1 ? kFlame.withoutBanner : kFlame.withBanner;
     const Vec2 corner = kCentre - repair_.canvas()->size() / 2;
-    for (Vec2& stamp : stamps) {
-        stamp = stamp - corner;
+    std::vector<Vec2> stamps;
+    for (double k = 0; k < length; ++k) {
+        stamps.push_back(to + (from - to) * (k / length) + flame - corner);
     }
     repair_.canvas()->stamp(*brush_, stamps);
 }
@@ -215,8 +218,9 @@ void Weld::sealed() {
 
 // The hammer.
 
-Hammer::Hammer(Repair& repair, Sprite* hammer, std::vector<Target> targets)
-    : ToolStep(repair, hammer, {.hold = kHammerHeld, .reach = {-120, 100}}), targets_(std::move(targets)) {}
+Hammer::Hammer(Repair& repair, Sprite* hammer, std::vector<Target> targets, bool showsSettings)
+    : ToolStep(repair, hammer, {.hold = kHammerHeld, .reach = {-120, 100}}), targets_(std::move(targets)),
+      showsSettings_(showsSettings) {}
 
 void Hammer::onPicked() {
     blows_ = 0;
@@ -239,7 +243,9 @@ void Hammer::onMoved(Vec2 /*finger*/) {
 void Hammer::hit(std::size_t target) {
     const Vec2 spot = repair_.rings()[target]->position();
     repair_.rings().Hide_Round_Indication();
-    repair_.settings()->ShowSettingPanel();
+    if (showsSettings_) {
+        repair_.settings()->ShowSettingPanel();
+    }
     park(repair_.proxy());
     letGo();
     markUsed(tool_);

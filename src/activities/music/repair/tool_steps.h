@@ -37,6 +37,7 @@ protected:
     Vec2 home_;
     std::string picture_;
     Grip grip_;
+    Vec2 pickedAt_; ///< where the finger picked it up
 
 private:
     bool held_ = false;
@@ -73,6 +74,7 @@ public:
         std::span<const Vec2> seams;
         int needed;                  ///< seam points to clear
         std::span<const Vec2> marks; ///< rings that lead the flame along the crack
+        double tremble = 2;          ///< a move no longer than this melts nothing
     };
 
     Weld(Repair& repair, Sprite* welder, const Setup& setup);
@@ -91,10 +93,12 @@ private:
     std::vector<Vec2> marks_;
     std::vector<bool> reached_;
     int needed_;
+    double tremble_;
     int cleared_ = 0;
     bool baked_ = false;
-    std::optional<Vec2> flame_;
-    Sprite* brush_;
+    Vec2 lastFinger_;
+    /// Stamped into the canvas, and never part of the scene.
+    std::unique_ptr<Sprite> brush_ = std::make_unique<Sprite>("Sv_Brush.png");
 };
 
 /// Beats bent parts straight, three blows each.
@@ -106,7 +110,8 @@ public:
         std::function<void(int blow)> onBlow;
     };
 
-    Hammer(Repair& repair, Sprite* hammer, std::vector<Target> targets);
+    /// `showsSettings`: the settings buttons come back as the hammer strikes.
+    Hammer(Repair& repair, Sprite* hammer, std::vector<Target> targets, bool showsSettings);
 
 private:
     void onPicked() override;
@@ -116,6 +121,7 @@ private:
     void straightened(std::size_t target);
 
     std::vector<Target> targets_;
+    bool showsSettings_;
     int blows_ = 0;
 };
 
