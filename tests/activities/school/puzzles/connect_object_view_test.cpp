@@ -43,11 +43,14 @@ TEST(ConnectThePairs, OneGroupDrawsInBlackAndTheOthersInFourColours) {
         player.wait(1.5);
         player.playUntil([] { return std::ranges::all_of(Player::all<Line>(), isDrawn); });
         player.shot("joined");
-        std::vector<Color> inks;
-        for (const Line* line : Player::all<Line>()) {
-            inks.push_back(line->tint());
+        // The ink goes by the number a right-hand picture was dealt, not by what it shows or where it stands.
+        const auto lines = Player::all<Line>();
+        const auto rights = Player::findAll("ConnetObj_RightsideObj_*");
+        for (std::size_t row = 0; row < rights.size(); ++row) {
+            const auto line = std::ranges::find(lines, rights[row]->position(), &Line::from);
+            ASSERT_NE(line, lines.end());
+            EXPECT_EQ((*line)->tint(), group == 5 ? Color::grey(0) : crayons.at(row)) << group << " " << row;
         }
-        EXPECT_THAT(inks, testing::UnorderedElementsAreArray(group == 5 ? std::vector(4, Color::grey(0)) : crayons));
         solvePuzzle(player);
     }
 }
