@@ -10,6 +10,15 @@ bool isDrawn(const Line* line) {
     return line->from() != line->to();
 }
 
+/// Whether the right-hand column reads in the order of the pairs' numbers, from the top.
+bool rightColumnIsInOrder() {
+    auto rights = Player::findAll("ConnetObj_RightsideObj_*");
+    std::ranges::sort(rights, std::greater{}, &Sprite::y);
+    return std::ranges::is_sorted(rights, {}, [](const Sprite* right) {
+        return std::stoi(right->picture().substr(right->picture().rfind('_') + 1));
+    });
+}
+
 TEST(ConnectThePairs, OnlyThePartnerKeepsALineAndOnlyTheLeftOfTheBoardSoundsWrong) {
     Player player{Screen::PuzzleRoom};
     openPuzzle<ConnectObjectView>(player);
@@ -37,9 +46,11 @@ TEST(ConnectThePairs, OnlyThePartnerKeepsALineAndOnlyTheLeftOfTheBoardSoundsWron
 TEST(ConnectThePairs, OneGroupDrawsInBlackAndTheOthersInFourColours) {
     Player player{Screen::PuzzleRoom};
     const std::vector<Color> crayons{{0, 0, 255}, {0, 255, 0}, {255, 255, 0}, {255, 0, 0}};
+    int inOrder = 0;
     for (const int group : {3, 4, 5, 6}) {
         state.WhichConnectObjectOpen = group;
         openPuzzle<ConnectObjectView>(player);
+        inOrder += rightColumnIsInOrder() ? 1 : 0;
         player.wait(1.5);
         player.playUntil([] { return std::ranges::all_of(Player::all<Line>(), isDrawn); });
         player.shot("joined");
@@ -53,6 +64,7 @@ TEST(ConnectThePairs, OneGroupDrawsInBlackAndTheOthersInFourColours) {
         }
         solvePuzzle(player);
     }
+    EXPECT_LT(inOrder, 4) << "the right-hand column was dealt as the left-hand one";
 }
 
 } // namespace
