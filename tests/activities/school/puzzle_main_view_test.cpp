@@ -42,6 +42,10 @@ TEST(PuzzleRoom, EachKindOfBubbleOpensItsOwnPuzzleAndFourOfThemEndTheLevel) {
 TEST(PuzzleRoom, PraiseAndTheEndWaitForTheReturnFromThePuzzle) {
     Player player{Screen::PuzzleRoom};
     player.wait(1.5);
+    state.IsVideoPopUpOpn = true;
+    player.tap(Player::allSeen(kBubbles).front());
+    EXPECT_EQ(director().sceneDepth(), 1) << "a bubble opened under a video offer";
+    state.IsVideoPopUpOpn = false;
     for (Sprite* bubble : Player::allSeen(kBubbles)) {
         const Vec2 middle = Player::centreOf(bubble);
         player.forgetSounds();

@@ -10,6 +10,15 @@ bool isDrawn(const Line* line) {
     return line->from() != line->to();
 }
 
+/// Whether the right-hand column reads in the order of the pairs' numbers, from the top.
+bool rightColumnIsInOrder() {
+    auto rights = Player::findAll("ConnetObj_RightsideObj_*");
+    std::ranges::sort(rights, std::greater{}, &Sprite::y);
+    return std::ranges::is_sorted(rights, {}, [](const Sprite* right) {
+        return std::stoi(right->picture().substr(right->picture().rfind('_') + 1));
+    });
+}
+
 TEST(ConnectThePairs, OnlyThePartnerKeepsALineAndOnlyTheLeftOfTheBoardSoundsWrong) {
     Player player{Screen::PuzzleRoom};
     openPuzzle<ConnectObjectView>(player);
@@ -37,19 +46,25 @@ TEST(ConnectThePairs, OnlyThePartnerKeepsALineAndOnlyTheLeftOfTheBoardSoundsWron
 TEST(ConnectThePairs, OneGroupDrawsInBlackAndTheOthersInFourColours) {
     Player player{Screen::PuzzleRoom};
     const std::vector<Color> crayons{{0, 0, 255}, {0, 255, 0}, {255, 255, 0}, {255, 0, 0}};
+    int inOrder = 0;
     for (const int group : {3, 4, 5, 6}) {
         state.WhichConnectObjectOpen = group;
         openPuzzle<ConnectObjectView>(player);
+        inOrder += rightColumnIsInOrder() ? 1 : 0;
         player.wait(1.5);
         player.playUntil([] { return std::ranges::all_of(Player::all<Line>(), isDrawn); });
         player.shot("joined");
-        std::vector<Color> inks;
-        for (const Line* line : Player::all<Line>()) {
-            inks.push_back(line->tint());
+        // The ink goes by the number a right-hand picture was dealt, not by what it shows or where it stands.
+        const auto lines = Player::all<Line>();
+        const auto rights = Player::findAll("ConnetObj_RightsideObj_*");
+        for (std::size_t row = 0; row < rights.size(); ++row) {
+            const auto line = std::ranges::find(lines, rights[row]->position(), &Line::from);
+            ASSERT_NE(line, lines.end());
+            EXPECT_EQ((*line)->tint(), group == 5 ? Color::grey(0) : crayons.at(row)) << group << " " << row;
         }
-        EXPECT_THAT(inks, testing::UnorderedElementsAreArray(group == 5 ? std::vector(4, Color::grey(0)) : crayons));
         solvePuzzle(player);
     }
+    EXPECT_LT(inOrder, 4) << "the right-hand column was dealt as the left-hand one";
 }
 
 } // namespace
