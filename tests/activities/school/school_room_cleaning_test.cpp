@@ -39,6 +39,8 @@ TEST(Classroom, IsFinishedByTouchesFromTheGateAndFromTheMap) {
         EXPECT_FALSE(Player::levelHasEnded());
         player.finishLevel();
         EXPECT_EQ(state.WhichLevel, level);
+        EXPECT_EQ(store().getInt(numbered("FirstFourLevelComplete_%d", level + 1)), 1);
+        EXPECT_EQ(store().getInt("WhichLevelComplete"), level + 1);
     }
 }
 
