@@ -194,12 +194,19 @@ void ClassRoomBoardDraw::ChokEffect() {
     board_->run(after(5, [this] { scheduleOnce("chalk hint", 1, [this] { ChokEffect(); }); }));
 }
 
-/// Keeps the chalk on its transparent ground. If the file cannot be written, the earlier one stays as it was and the
-/// classroom is told that there is no new picture to show.
+/// Keeps the chalk on its transparent ground, squeezed across as the board shows it, and upright whatever the banner
+/// does to the scene. If the file cannot be written, the earlier one stays as it was and the classroom is told that
+/// there is no new picture to show.
 void ClassRoomBoardDraw::Save() {
     assets().forgetTextures();
     marker_->hide();
-    state.IsZoomBoardPictureSaved = canvas_->saveToFile(director().writableFolder() / "avatar.png");
+    Sprite asShown;
+    asShown.setTexture(canvas_->texture());
+    asShown.setPosition(canvas_->position());
+    asShown.setScale(scale());
+    RenderTexture picture{director().winSize()};
+    picture.paint(asShown);
+    state.IsZoomBoardPictureSaved = picture.saveToFile(director().writableFolder() / "avatar.png");
     state.IsZoomBoardViewDone = true;
     done_->run(after(1, [] { director().popScene(); }));
 }

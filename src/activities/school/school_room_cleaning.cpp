@@ -148,10 +148,6 @@ void SchoolRoomCleaning::create_SideTool() {
                             if (place.praiseAtOnce) {
                                 Random_Vocal();
                             }
-                            if (tool_ + 1 == tools_.size()) {
-                                tools_.back()->leave(place.exit, wait(0));
-                                return pens_.open();
-                            }
                             tools_.at(tool_)->leave(place.exit, after(place.lingering, [this, place] {
                                                         if (!place.praiseAtOnce) {
                                                             Random_Vocal();
@@ -172,7 +168,11 @@ void SchoolRoomCleaning::bringFirstTool() {
     tools_.front()->slideIn();
 }
 
+/// The last tool hands over to the pens once it has gone.
 void SchoolRoomCleaning::nextTool() {
+    if (tool_ + 1 == tools_.size()) {
+        return pens_.open();
+    }
     tools_.at(++tool_)->slideIn();
 }
 

@@ -39,6 +39,8 @@ TEST(Classroom, IsFinishedByTouchesFromTheGateAndFromTheMap) {
         EXPECT_FALSE(Player::levelHasEnded());
         player.finishLevel();
         EXPECT_EQ(state.WhichLevel, level);
+        EXPECT_EQ(store().getInt(numbered("FirstFourLevelComplete_%d", level + 1)), 1);
+        EXPECT_EQ(store().getInt("WhichLevelComplete"), level + 1);
     }
 }
 
@@ -79,7 +81,7 @@ TEST(ClassBoard, SavesTheDrawingUprightOnAClearGroundWithAndWithoutABanner) {
         const auto ring = centreOfColour(*picture, kPurple);
         const auto house = centreOfColour(*picture, kBlue);
         ASSERT_TRUE(ring && house);
-        EXPECT_NEAR(ring->x, 740 - 30, 15);
+        EXPECT_NEAR(ring->x, 512 + (740 - 30 - 512) * 0.8, 15); // squeezed across, as the board shows it
         EXPECT_NEAR(ring->y, 768 - (530 + lift), 15);
         EXPECT_LT(house->x, 512);
         EXPECT_GT(house->y, ring->y);
