@@ -159,6 +159,17 @@ TEST(Map, ShowsTheLocksAndTheChildWhereTheSavedGameSays) {
         EXPECT_NEAR(scroll(), each.scroll, 0.5);
         EXPECT_EQ(glowShows(), each.glow);
     }
+    constexpr std::array<Vec2, kChildCount> parkingSpots{{{162, 4299}, {107, 4269}, {68, 4244}, {12, 4211}}};
+    for (int child = 1; child <= kChildCount; ++child) {
+        SCOPED_TRACE(child);
+        Player player;
+        enterMap(player, {{"WhichLevelComplete", 5}, {"ISReachParking", true}, {"WhichLevelSelected", 4}}, child);
+        for (int n = 1; n <= kChildCount; ++n) {
+            const Sprite* waiting = childAt(parkingSpots.at(n - 1));
+            ASSERT_NE(waiting, nullptr) << "the bus came back from the dressing room, and all four wait by it";
+            EXPECT_EQ(waiting->picture(), numbered("Char%d_FrontSide_Anim_3.png", n));
+        }
+    }
     Player player;
     enterMap(player, atSchool);
     EXPECT_EQ(Player::allSeen("Char?_*Side_Anim_?.png").size(), 1U) << "only the player's child";
