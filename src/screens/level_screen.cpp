@@ -348,6 +348,11 @@ bool LevelScreen::tapComingSoon(Vec2 point) {
 
 void LevelScreen::Char_Walk_GoTo_View() {
     Sprite* player = children_.front();
+    if (state.WhichCharacter != 1) {
+        // By the parked bus each child sprite shows its own child; the one that walks to the door is the player's.
+        children_.at(state.WhichCharacter - 1)->setPicture(frontPicture(1));
+    }
+    player->setPicture(frontPicture(state.WhichCharacter));
     player->setScale(1);
     player->setOpacity(0);
     player->run(fadeTo(0.5, kAvailable));

@@ -222,6 +222,21 @@ TEST(Map, ScrollsBetweenItsEndsAndEntersOnlyOnATap) {
 }
 
 TEST(Map, ShowsTheChildAtTheDoorOfTheBuildingBeforeItsLevel) {
+    // A building opened on an earlier day can be entered while the children still wait by the parked bus.
+    const UserDefaults::Values waitingByTheBus{
+        {"WhichLevelComplete", 5}, {"ISReachParking", true}, {"FirstFourLevelComplete_6", 1}};
+    for (const UserDefaults::Values& keys : {waitingByTheBus, {{"WhichLevelComplete", 6}, {"ISLevelDoorOpen", true}}}) {
+        Player player;
+        enterMap(player, keys, 3);
+        scrollTo(player, -4500);
+        player.tap(Player::find("LS_Home_6.png"));
+        player.wait(0.5);
+        const Sprite* atTheDoor = childAt({588, 4872});
+        ASSERT_NE(atTheDoor, nullptr);
+        EXPECT_EQ(atTheDoor->picture(), "Char3_FrontSide_Anim_3.png") << "the player's own child";
+        EXPECT_EQ(Player::allSeen("Char3_*Side_Anim_?.png").size(), 1U);
+    }
+
     Player player;
     enterMap(player, {{"WhichLevelComplete", 8}, {"ISReachParking", true}, {"ISLevelDoorOpen", true}});
     scrollTo(player, -5300);
