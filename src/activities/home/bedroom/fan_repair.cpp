@@ -4,6 +4,8 @@ namespace game {
 namespace {
 
 constexpr Vec2 kFan{735, 748};
+/// The fan hangs from the top edge, so its ring marks the hub below, where it shows whole.
+constexpr Vec2 kRingOnFan = kFan - Vec2{0, 36};
 constexpr Vec2 kSwitch{592, 530};
 constexpr Vec2 kCloth{766, 383};
 constexpr Vec2 kClothWings{800, 0};
@@ -63,7 +65,7 @@ void FanRepair::pressSwitch() {
     if (!std::exchange(switchedOff_, true)) {
         switch_->setPicture("bedroom_lampSwitch_Off.png");
         makeAvailable(fan_);
-        room_.ringOn(kFan, 0.1);
+        room_.ringOn(kRingOnFan, 0.1);
     } else {
         switch_->setPicture("bedroom_lampSwitch_On.png");
         fan_->run(forever(animate("bedroom_fan_ani%d.png", 1, 3, 0.05)));
