@@ -40,7 +40,14 @@ std::shared_ptr<Texture> Assets::texture(std::string_view name) {
         noteMissed(name);
         return nullptr;
     }
-    auto decode = [png = std::move(bytes)] { return Image::decodePng(png).value_or(Image{}); };
+    // Pictures are drawn only while their assets live.
+    auto decode = [this, file = std::string{name}, png = std::move(bytes)] {
+        auto image = Image::decodePng(png);
+        if (!image) {
+            noteMissed(file);
+        }
+        return std::move(image).value_or(Image{});
+    };
     return textures_[std::string{name}] = std::make_shared<Texture>(*size, std::move(decode));
 }
 
