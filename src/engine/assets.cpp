@@ -35,7 +35,8 @@ std::shared_ptr<Texture> Assets::texture(std::string_view name) {
         return cached->second;
     }
     std::string bytes = read(name).value_or("");
-    const auto size = measurePng(bytes);
+    // A file cut short keeps its size, so that the layout and the hit areas stay as they were.
+    const auto size = measurePngHeader(bytes);
     if (!size) {
         noteMissed(name);
         return nullptr;

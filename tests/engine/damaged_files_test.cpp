@@ -107,6 +107,9 @@ TEST_F(DamagedFiles, APictureShowsAsNothingAndIsReportedOnce) {
         {"absurd size", pngClaiming(100'000, 100'000, oneRow)},
         {"largest size", pngClaiming(8192, 8192, oneRow)},
     };
+    // Whatever keeps its header keeps its place and its hit area.
+    const std::set<std::string_view> sized{"whole",           "truncated",      "flipped byte",
+                                           "nonsense pixels", "too few pixels", "largest size"};
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.name);
         const std::string file = place(damage, ".png");
@@ -114,6 +117,7 @@ TEST_F(DamagedFiles, APictureShowsAsNothingAndIsReportedOnce) {
                                 [&] {
                                     for (int visit = 0; visit < 2; ++visit) {
                                         Sprite* sprite = scene().addSprite(file, {100, 100});
+                                        EXPECT_EQ(sprite->box().empty(), !sized.contains(damage.name));
                                         sprite->setScale(20);
                                         EXPECT_EQ(paintedPixels() > 0, damage.usable);
                                         sprite->removeFromParent();
