@@ -46,8 +46,8 @@ bool chunksAreWhole(std::string_view chunks) {
 } // namespace
 
 std::optional<Size> measurePng(std::string_view bytes) {
-    return chunksAreWhole(bytes.substr(std::min(bytes.size(), kPngSignature.size()))) ? measurePngHeader(bytes)
-                                                                                      : std::nullopt;
+    const auto size = measurePngHeader(bytes);
+    return size && chunksAreWhole(bytes.substr(kPngSignature.size())) ? size : std::nullopt;
 }
 
 std::optional<Size> measurePngHeader(std::string_view bytes) {

@@ -56,9 +56,10 @@ TEST_F(DamagedAssets, PicturesCutShortShowNothingButStillTakeTheirPlaceInPlay) {
     });
     Player player{{.assetsMayBeMissed = true, .assetFolder = folder_.path()}};
     player.jumpTo(Screen::Classroom);
+    player.frame(); // a picture is decoded when it is first drawn
+    EXPECT_THAT(assets().missed(), testing::Contains("SRC_DustItem_7.png"));
     player.shot("no litter to be seen");
     player.finishLevel();
-    EXPECT_THAT(assets().missed(), testing::Contains("SRC_DustItem_7.png"));
 }
 
 } // namespace
