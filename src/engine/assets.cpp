@@ -4,6 +4,11 @@
 #include "engine/text.h"
 
 namespace engine {
+namespace {
+
+constexpr std::uintmax_t kLargestFile = 64 << 20; // far beyond any that the game has
+
+} // namespace
 
 std::optional<std::filesystem::path> Assets::locate(std::string_view name) {
     auto file = folder_ / name;
@@ -15,7 +20,10 @@ std::optional<std::filesystem::path> Assets::locate(std::string_view name) {
 }
 
 std::optional<std::string> Assets::read(std::string_view name) {
-    auto bytes = readFile(folder_ / name);
+    const auto file = folder_ / name;
+    std::error_code error;
+    // A damaged disk may claim any size: the rest of the game needs the memory more.
+    auto bytes = std::filesystem::file_size(file, error) <= kLargestFile ? readFile(file) : std::nullopt;
     if (!bytes) {
         noteMissed(name);
     }

@@ -128,6 +128,10 @@ TEST_F(DamagedFiles, APictureShowsAsNothingAndIsReportedOnce) {
                   damage.usable ? 0 : 1);
         EXPECT_EQ(assets().missed().contains(file), !damage.usable);
     }
+    const std::string vast = scratch_ / "vast.png";
+    ASSERT_TRUE(replaceFile(vast, valid));
+    std::filesystem::resize_file(vast, std::uintmax_t{1} << 36); // a picture followed by 64 GiB of nothing
+    EXPECT_EQ(warningsAbout(vast, [&] { EXPECT_TRUE(scene().addSprite(vast, {})->box().empty()); }), 1);
 }
 
 std::string plist(std::string_view keys) {
