@@ -12,7 +12,8 @@ constexpr std::uintmax_t kLargestFile = 64 << 20; // far beyond any that the gam
 
 std::optional<std::filesystem::path> Assets::locate(std::string_view name) {
     auto file = folder_ / name;
-    if (std::error_code error; !std::filesystem::is_regular_file(file, error)) {
+    if (std::error_code error;
+        !std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) > kLargestFile) {
         noteMissed(name);
         return std::nullopt;
     }

@@ -226,6 +226,15 @@ TEST_F(DamagedFiles, ASoundIsSilentAndIsReportedOnce) {
         real.playMusic(file);
         EXPECT_TRUE(damage.usable || real.music() != file);
     }
+    const std::string vast = scratch_ / "vast.mp3";
+    ASSERT_TRUE(replaceFile(vast, valid));
+    std::filesystem::resize_file(vast, std::uintmax_t{1} << 36); // a sound followed by 64 GiB of nothing
+    EXPECT_EQ(warningsAbout(vast,
+                            [&] {
+                                real.play(vast);
+                                real.playMusic(vast);
+                            }),
+              1);
 }
 
 TEST_F(DamagedFiles, AFontWritesNothingAndIsReportedOnce) {
