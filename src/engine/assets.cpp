@@ -4,10 +4,16 @@
 #include "engine/text.h"
 
 namespace engine {
+namespace {
+
+constexpr std::uintmax_t kLargestFile = 64 << 20; // far beyond any that the game has
+
+} // namespace
 
 std::optional<std::filesystem::path> Assets::locate(std::string_view name) {
     auto file = folder_ / name;
-    if (std::error_code error; !std::filesystem::is_regular_file(file, error)) {
+    if (std::error_code error;
+        !std::filesystem::is_regular_file(file, error) || std::filesystem::file_size(file, error) > kLargestFile) {
         noteMissed(name);
         return std::nullopt;
     }
@@ -15,7 +21,10 @@ std::optional<std::filesystem::path> Assets::locate(std::string_view name) {
 }
 
 std::optional<std::string> Assets::read(std::string_view name) {
-    auto bytes = readFile(folder_ / name);
+    const auto file = folder_ / name;
+    std::error_code error;
+    // A damaged disk may claim any size: the rest of the game needs the memory more.
+    auto bytes = std::filesystem::file_size(file, error) <= kLargestFile ? readFile(file) : std::nullopt;
     if (!bytes) {
         noteMissed(name);
     }
@@ -35,12 +44,20 @@ std::shared_ptr<Texture> Assets::texture(std::string_view name) {
         return cached->second;
     }
     std::string bytes = read(name).value_or("");
-    const auto size = measurePng(bytes);
+    // A file cut short keeps its size, so that the layout and the hit areas stay as they were.
+    const auto size = measurePngHeader(bytes);
     if (!size) {
         noteMissed(name);
         return nullptr;
     }
-    auto decode = [png = std::move(bytes)] { return Image::decodePng(png).value_or(Image{}); };
+    // Pictures are drawn only while their assets live.
+    auto decode = [this, file = std::string{name}, png = std::move(bytes)] {
+        auto image = Image::decodePng(png);
+        if (!image) {
+            noteMissed(file);
+        }
+        return std::move(image).value_or(Image{});
+    };
     return textures_[std::string{name}] = std::make_shared<Texture>(*size, std::move(decode));
 }
 

@@ -15,7 +15,7 @@ class Assets {
 public:
     explicit Assets(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    /// Where the file is, if it exists. An absolute path stands for itself.
+    /// Where the file is, if it exists and is of a sensible size. An absolute path stands for itself.
     std::optional<std::filesystem::path> locate(std::string_view name);
     std::optional<std::string> read(std::string_view name);
     std::optional<Image> image(std::string_view name);

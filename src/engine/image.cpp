@@ -23,17 +23,22 @@ std::uint32_t bigEndianAt(std::string_view bytes, std::size_t offset) {
     return value;
 }
 
+/// Whether the first chunk is all there, with the right checksum.
+bool chunkIsWhole(std::string_view chunks) {
+    if (chunks.size() < kChunkOverhead) {
+        return false;
+    }
+    const std::size_t length = bigEndianAt(chunks, 0);
+    return length <= chunks.size() - kChunkOverhead &&
+           crc32_z(0, reinterpret_cast<const Bytef*>(chunks.data() + 4), length + 4) == bigEndianAt(chunks, length + 8);
+}
+
 bool chunksAreWhole(std::string_view chunks) {
-    while (chunks.size() >= kChunkOverhead) {
-        const std::size_t length = bigEndianAt(chunks, 0);
-        if (length > chunks.size() - kChunkOverhead || crc32_z(0, reinterpret_cast<const Bytef*>(chunks.data() + 4),
-                                                               length + 4) != bigEndianAt(chunks, length + 8)) {
-            return false;
-        }
+    while (chunkIsWhole(chunks)) {
         if (chunks.substr(4, 4) == "IEND") {
             return true;
         }
-        chunks.remove_prefix(length + kChunkOverhead);
+        chunks.remove_prefix(bigEndianAt(chunks, 0) + kChunkOverhead);
     }
     return false;
 }
@@ -41,8 +46,14 @@ bool chunksAreWhole(std::string_view chunks) {
 } // namespace
 
 std::optional<Size> measurePng(std::string_view bytes) {
-    if (!bytes.starts_with(kPngSignature) || !chunksAreWhole(bytes.substr(kPngSignature.size())) ||
-        bytes.substr(12, 4) != "IHDR") {
+    const auto size = measurePngHeader(bytes);
+    return size && chunksAreWhole(bytes.substr(kPngSignature.size())) ? size : std::nullopt;
+}
+
+std::optional<Size> measurePngHeader(std::string_view bytes) {
+    constexpr std::uint32_t kHeaderLength = 13;
+    if (!bytes.starts_with(kPngSignature) || !chunkIsWhole(bytes.substr(kPngSignature.size())) ||
+        bigEndianAt(bytes, 8) != kHeaderLength || bytes.substr(12, 4) != "IHDR") {
         return std::nullopt;
     }
     const std::uint32_t width = bigEndianAt(bytes, 16);

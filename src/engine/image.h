@@ -38,5 +38,7 @@ private:
 
 /// The size of a PNG file whose checksums are all in order. Far cheaper than decoding it.
 std::optional<Size> measurePng(std::string_view bytes);
+/// The size that a PNG file's header gives, whatever follows it.
+std::optional<Size> measurePngHeader(std::string_view bytes);
 
 } // namespace engine

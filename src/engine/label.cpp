@@ -4,6 +4,7 @@
 #include "engine/handle.h"
 
 #include <SDL_ttf.h>
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -26,7 +27,13 @@ std::optional<Image> typeset(const std::string& text, std::string_view fontName,
     }
     const Handle<SDL_Surface, SDL_FreeSurface> line{
         TTF_RenderUTF8_Blended(font.get(), text.c_str(), {255, 255, 255, 255})};
-    return line ? Image::fromSurface(*line) : std::nullopt;
+    auto image = line ? Image::fromSurface(*line) : std::nullopt;
+    // A damaged font may open and then write blanks.
+    const bool blank = !image || std::ranges::all_of(image->pixels, [](Color pixel) { return pixel.a == 0; });
+    if (blank && text.find_first_not_of(' ') != std::string::npos) {
+        assets().noteMissed(fontName);
+    }
+    return image;
 }
 
 } // namespace

@@ -68,12 +68,32 @@ double peakOf(std::span<const double> samples) {
                            [](double peak, double s) { return std::max(peak, std::abs(s)); });
 }
 
+double powerOf(std::span<const double> samples) {
+    return std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.0) /
+           static_cast<double>(samples.size());
+}
+
+/// In decibels: the loudest tenth of a second, which is what a listener compares.
+double loudnessOf(std::span<const double> samples) {
+    constexpr std::size_t kWindow = 4410;
+    double power = 0;
+    double loudest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        power += samples[i] * samples[i] - (i >= kWindow ? samples[i - kWindow] * samples[i - kWindow] : 0);
+        loudest = std::max(loudest, power / kWindow);
+    }
+    return 10 * std::log10(loudest);
+}
+
 using BakedSounds = BareEngine;
 
-TEST_F(BakedSounds, AreAudibleUnclippedAndFreeOfClicks) {
+TEST_F(BakedSounds, AreAudibleUnclippedEvenlyLoudAndFreeOfClicks) {
+    // All that the game loops, effects and music.
     const std::set<std::string> loops{"music_background.mp3", "Teeth_WaterPour.mp3", "drink.mp3",
                                       "steam machine.mp3",    "espark.mp3",          "Idle_Entry_Walk.mp3",
-                                      "pour_water.mp3"};
+                                      "pour_water.mp3",       "liquid Drop.mp3",     "fry.mp3",
+                                      "Time clock.mp3",       "washing powder.mp3"};
+    const std::set<std::string> praise{"amzing.mp3", "GOOD_JOB.mp3", "owsome.mp3", "perfect.mp3", "Well_Done.mp3"};
     const auto mixer = Mixer::open();
     for (const std::string& name : bakedNames()) {
         if (!name.ends_with(".mp3")) {
@@ -84,12 +104,22 @@ TEST_F(BakedSounds, AreAudibleUnclippedAndFreeOfClicks) {
         ASSERT_GT(samples.size(), 2000U);
         EXPECT_GT(peakOf(samples), 0.08);
         EXPECT_LT(peakOf(samples), name == "music_background.mp3" ? 0.99 : 0.4);
+        if (praise.contains(name)) {
+            // A little above the effects, and alike, so that no word of praise stands out.
+            EXPECT_NEAR(loudnessOf(samples), -17.5, 1.5);
+        } else if (name != "music_background.mp3") {
+            EXPECT_NEAR(loudnessOf(samples), -24, 4.5);
+        }
         if (loops.contains(name)) {
             // The step across the seam is no larger than those near it, and the encoder has added no gap.
             std::vector<double> steps(2000);
             std::adjacent_difference(samples.end() - 2000, samples.end(), steps.begin());
             EXPECT_LE(std::abs(samples.front() - samples.back()), std::max(0.01, peakOf(std::span{steps}.subspan(1))));
             EXPECT_EQ(samples.size() % 441, 0U);
+            // Nor does it fall quiet there, as a sound that fades in and out would, beating at every turn.
+            constexpr std::size_t kNear = 2205;
+            const std::span whole{samples};
+            EXPECT_GT(powerOf(whole.first(kNear)) + powerOf(whole.last(kNear)), 2 * powerOf(whole) / 16);
         } else {
             EXPECT_LT(std::max(std::abs(samples.front()), std::abs(samples.back())), 0.02);
         }

@@ -175,7 +175,9 @@ TEST(Classroom, ThingsOnlyGoWhereTheyBelongAndOnlyInTheirTurn) {
     player.drag(pen, {86, 383});
     EXPECT_EQ(pen->position(), penHome) << "the pens wait for the cleaning";
 
-    Sprite* litter = Player::findAll("SRC_DustItem_1.png").front(); // its twin waits in the bin
+    const auto litterAndTwin = Player::findAll("SRC_DustItem_1.png"); // the twin waits in the bin
+    ASSERT_FALSE(litterAndTwin.empty());
+    Sprite* litter = litterAndTwin.front();
     const Vec2 litterHome = litter->position();
     player.forgetSounds();
     player.drag(litter, {700, 600});
