@@ -96,6 +96,13 @@ public:
         }
     }
 
+    /// Quits and launches again, as a new process would, on the same saved game.
+    void relaunch() {
+        player_.restart();
+        lastScene_ = nullptr;
+        lastDepth_ = 0;
+    }
+
     /// Plays on to the map, and waits there until nothing moves.
     void playToTheMapAtRest() {
         playUntil([] { return Player::isIn<LevelScreen>(); });
@@ -156,16 +163,15 @@ private:
         return hall == kHalls.end() ? nullptr : hall;
     }
 
-    /// The first door whose activity has not been played yet, or the way home.
+    /// The first door whose activity has not been played yet, or the hall's way home.
     void takeTheNextDoor(const Hall& hall) {
         player_.wait(1);
-        const char* next = "SettingItem2.png";
-        for (std::size_t door = hall.doors.size(); door-- > 0;) {
-            if (std::ranges::find(scenes, hall.activities.at(door)) == scenes.end()) {
-                next = hall.doors.at(door);
-            }
-        }
-        if (const Sprite* button = Player::seen(next)) {
+        const auto* unplayed = std::ranges::find_if(hall.activities, [this](const char* activity) {
+            return std::ranges::find(scenes, activity) == scenes.end();
+        });
+        const bool done = unplayed == hall.activities.end();
+        if (const Sprite* button =
+                Player::seen(done ? "SettingItem2.png" : hall.doors.at(unplayed - hall.activities.begin()))) {
             player_.tap(button);
         }
     }
@@ -216,7 +222,7 @@ TEST(WholeDay, IsPlayedByTouchesFromTheFirstLaunchThroughARelaunchToItsEnd) {
     EXPECT_THAT(day.levels, testing::ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(assets().missed(), IsEmpty());
 
-    player.restart();
+    day.relaunch();
     const auto relaunch = static_cast<long>(day.scenes.size());
     day.playToTheMapAtRest();
     player.shot("after the relaunch");
@@ -233,8 +239,11 @@ TEST(WholeDay, IsPlayedByTouchesFromTheFirstLaunchThroughARelaunchToItsEnd) {
     EXPECT_THAT(withoutRepeats(day.levels), testing::ElementsAre(1, 2, 3, 4, 5, 7, 8, 9, 10, 11));
     EXPECT_THAT(day.scenes, testing::IsSupersetOf(playableScenes())) << "every activity has been played";
     EXPECT_EQ(day.puzzles.size(), kPuzzles);
-    EXPECT_THAT(lookAtTheMap().open,
+    const MapView atTheEnd = lookAtTheMap();
+    EXPECT_THAT(atTheEnd.open,
                 testing::IsSupersetOf({"level 6", "level 7", "level 8", "level 9", "level 10", "level 11"}));
+    EXPECT_THAT(atTheEnd.children, testing::ElementsAre(testing::Pair(numbered("Char%d", kChild), testing::_)))
+        << "the child chosen before the relaunch";
     EXPECT_THAT(audio().loopingEffects(), IsEmpty());
     EXPECT_THAT(assets().missed(), IsEmpty());
 }
