@@ -206,8 +206,12 @@ std::vector<int> withoutRepeats(std::vector<int> levels) {
 const auto kTheWayIn =
     testing::ElementsAre("SplashScreen", "MainScreen", "Character_Selection", "LoadingScreen", "LevelScreen");
 
-TEST(WholeDay, IsPlayedByTouchesFromTheFirstLaunchThroughARelaunchToItsEnd) {
+/// With a network, where videos unlock every choice, and without, where only the free ones can be had.
+class WholeDay : public testing::TestWithParam<bool> {};
+
+TEST_P(WholeDay, IsPlayedByTouchesFromTheFirstLaunchThroughARelaunchToItsEnd) {
     Player player{{.withMixer = true}};
+    player.host.online = GetParam();
     Day day{player};
     day.playToTheMapAtRest();
     EXPECT_THAT(day.scenes, kTheWayIn);
@@ -247,6 +251,9 @@ TEST(WholeDay, IsPlayedByTouchesFromTheFirstLaunchThroughARelaunchToItsEnd) {
     EXPECT_THAT(audio().loopingEffects(), IsEmpty());
     EXPECT_THAT(assets().missed(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Network, WholeDay, testing::Bool(),
+                         [](const auto& online) { return online.param ? "Online" : "Offline"; });
 
 } // namespace
 } // namespace game
