@@ -252,6 +252,9 @@ void LevelScreen::placeByLastEnteredLevel() {
         NativeBridge::SetUserDefaultBool(keys::kCameThroughGate, false);
     } else if (last > kFirstSchoolLevel && last <= kLastLevel) {
         showChildAtDoor(last);
+    } else if (NativeBridge::GetUserDefaultBool(keys::kBusHasParked) &&
+               !NativeBridge::GetUserDefaultBool(keys::kGateIsOpen)) {
+        // The four wait by the parked bus for the gate to open: the room left before the ride stays behind.
     } else if (last == 1) {
         placeChild(kRooms.front().child);
     } else if (last == 2 || last == 3) {

@@ -231,9 +231,7 @@ TEST_P(WholeDay, IsPlayedByTouchesFromTheFirstLaunchThroughARelaunchToItsEnd) {
     day.playToTheMapAtRest();
     player.shot("after the relaunch");
     EXPECT_THAT(std::vector(day.scenes.begin() + relaunch, day.scenes.end()), kTheWayIn);
-    MapView expected = beforeTheRelaunch;
-    expected.children.front().second = {736, 1108}; // the first child waits where the dressing room was left
-    EXPECT_EQ(lookAtTheMap(), expected);
+    EXPECT_EQ(lookAtTheMap(), beforeTheRelaunch);
 
     // Through the gate, into the classroom and on through every school building and both halls.
     day.playUntil([] { return Player::isIn<LevelScreen>() && store().getBool(keys::kAllLevelsComplete); }, 3600);
