@@ -29,7 +29,7 @@ constexpr std::array<Hall, 2> kHalls{{
      {"Science_Electric_Experiment", "Science_Lava_Experiment"}},
 }};
 
-/// What the map shows of the day: the places that can be entered, where the children stand, and the gate's ring.
+/// What the map shows of the day: the places that can be entered, where the children stand, the bus, the gate's ring.
 struct MapView {
     std::vector<std::string> open;
     std::vector<std::pair<std::string, Vec2>> children;
