@@ -32,7 +32,7 @@ void carryToTheRing(Player& player, const Sprite* thing, double lift = 0) {
 
 void nextStep(Player& player) {
     if (const Sprite* board = Player::seen("Scie_Lava_Color_Popup.png"); board && board->opacity() == 255) {
-        if (const Sprite* colour = Player::seen("Scie_Lava_Color_Bottol_3.png")) {
+        if (const Sprite* colour = Player::seen(player.boardChoice("Scie_Lava_Color_Bottol_%d.png", 3))) {
             player.tap(colour); // its badge first, if it has one
             player.wait(1);
         }

@@ -80,7 +80,7 @@ void useBench(Player& player) {
 
 void nextStep(Player& player) {
     if (isOpen("Sci_Elec_Light_Popup.png")) {
-        if (const Sprite* bulb = Player::seen("Sci_Elec_Light_Popup_Light_2.png")) {
+        if (const Sprite* bulb = Player::seen(player.boardChoice("Sci_Elec_Light_Popup_Light_%d.png", 2))) {
             player.tap(bulb); // its badge first, if it has one
             player.wait(1);
         }

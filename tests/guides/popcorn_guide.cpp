@@ -28,7 +28,7 @@ void nextStep(Player& player) {
         player.tap(ring);
     } else if (Player::seen("Popcorn_Popup.png")) {
         player.wait(1.5);
-        if (Sprite* colour = Player::seen("Popcorn_Popup_Box_color_2.png")) {
+        if (Sprite* colour = Player::seen(player.boardChoice("Popcorn_Popup_Box_color_%d.png", 2))) {
             player.tap(colour); // its badge first, if it has one
             player.wait(1);
         }

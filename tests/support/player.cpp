@@ -122,6 +122,10 @@ bool Player::levelHasEnded() {
                        [](Node* child) { return dynamic_cast<WelldoneScreen*>(child); });
 }
 
+std::string Player::boardChoice(const char* pattern, int wanted) const {
+    return numbered(pattern, host.online ? wanted : 1);
+}
+
 void Player::press(Vec2 point) {
     finger_ = point;
     director().input().touchBegan(throughTheWindow(point));

@@ -46,6 +46,9 @@ public:
     static Vec2 centreOf(const Node* node);
     /// The level-end screen is up.
     static bool levelHasEnded();
+    /// Of a board of choices whose first is free and whose others wear video badges: choice `wanted` while a video can
+    /// be had, or else the free one. The pattern has a "%d" for the choice.
+    std::string boardChoice(const char* pattern, int wanted) const;
 
     // Touching. Each of the first three takes one frame; the gestures are made of them, and take screenshots.
 

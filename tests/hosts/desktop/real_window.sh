@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Starts the given program on a virtual display and clicks, with real mouse events, from the splash into level 1.
+# The display's picture is a file, so that the test can see the level take the map's place.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -9,7 +10,7 @@ saved() { grep -qs "key=\"$1\" value=\"$2\"" "$work/data/brindlewick/UserDefault
 # Takes stage coordinates.
 click() { xdotool mousemove $(($1 + 128)) $((768 - $2)) click 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x768x24 -fbdir "$work" -nolisten tcp 3>"$work/display" 2>/dev/null &
 for _ in {1..300}; do [[ -s $work/display ]] && break; sleep 0.1; done
 DISPLAY=:$(<"$work/display")
 export DISPLAY XDG_DATA_HOME=$work/data SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
@@ -30,8 +31,17 @@ click_until() {
     fail "$key never became $value"
 }
 click_until ISFirstTimeSelectChar true "623 323" "518 159" # play on the title, then play with the first child
-click_until WhichLevelSelected 1 "674 527"                 # the bathroom on the map
-sleep 1
+
+# The bathroom on the map. The picture taken just before the tap that tells is the map's, and the level replaces it.
+for _ in {1..120}; do
+    cp "$work/Xvfb_screen0" "$work/map"
+    click 674 527
+    for _ in {1..20}; do saved WhichLevelSelected 1 && break 2; sleep 0.1; done
+done
+saved WhichLevelSelected 1 || fail "WhichLevelSelected never became 1"
+sleep 2
+changed=$(cmp -l "$work/map" "$work/Xvfb_screen0" | wc -l || true)
+((changed > $(stat -c %s "$work/map") / 2)) || fail "the map is still there: $changed bytes of its picture have changed"
 
 kill -TERM $game || fail "the game has died"
 wait $game || fail "the game did not quit cleanly"
