@@ -2,6 +2,9 @@
 
 #include "activities/common/strokes.h"
 
+#include <cmath>
+#include <set>
+
 namespace game {
 namespace {
 
@@ -27,6 +30,10 @@ constexpr StrokeOffset kSpongeOffset{{-50, 50}, {-50, 0}};
 constexpr StrokeOffset kChalkOffset{{-30, 50}, {-30, -20}};
 /// Chalk marks only the slate, not its frame.
 constexpr Rect kSlate{{75, 210}, {910, 470}};
+/// The slate's grain comes in square patches on a grid of the canvas, each as wide as its picture.
+constexpr double kGrainPatch = 64;
+/// As far as the chalk's dab reaches from where it is stamped.
+constexpr double kDabReach = 9;
 
 constexpr int kToolZ = 30;
 
@@ -45,13 +52,34 @@ bool onSlate(Vec2 finger) {
            finger.y < kSlate.origin.y + kSlate.size.y;
 }
 
+/// The patches of grain under a stroke of chalk, each once.
+std::vector<Vec2> grainUnder(std::span<const Vec2> stroke) {
+    std::set<std::pair<int, int>> patches;
+    for (const Vec2 point : stroke) {
+        for (const double dx : {-kDabReach, kDabReach}) {
+            for (const double dy : {-kDabReach, kDabReach}) {
+                patches.emplace(static_cast<int>(std::floor((point.x + dx) / kGrainPatch)),
+                                static_cast<int>(std::floor((point.y + dy) / kGrainPatch)));
+            }
+        }
+    }
+    std::vector<Vec2> centres;
+    centres.reserve(patches.size());
+    for (const auto& [column, row] : patches) {
+        centres.push_back(Vec2{column + 0.5, row + 0.5} * kGrainPatch);
+    }
+    return centres;
+}
+
 } // namespace
 
 ClassRoomBoardDraw::ClassRoomBoardDraw()
     : Activity(30), done_(addSprite("CommonDoneButton.png", kDone, {.z = 100, .visible = false})),
       board_(addSprite("SRC_ZoomBoard_BG.png", kCentre)), oldWriting_(addSprite("SRC_ZoomBoard_Tex.png", {478, 523})),
       duster_(addSprite("SRC_ZoomBoard_Duster_1.png", kDusterHome + kWings, {.z = kToolZ})),
-      sponge_(std::make_unique<Sprite>("Sv_Brush.png")), chalkTip_(std::make_unique<Sprite>("Sv_Brush.png")) {
+      sponge_(std::make_unique<Sprite>("Sv_Brush.png")),
+      chalkTip_(std::make_unique<Sprite>("SRC_ZoomBoard_Chak_Tip.png")),
+      grain_(std::make_unique<Sprite>("SRC_ZoomBoard_Chak_Grain.png")) {
     for (std::size_t chalk = 0; chalk < kChalks.size(); ++chalk) {
         chalks_.push_back(addSprite(numbered("SRC_ZoomBoard_Chak_%d.png", static_cast<int>(chalk + 1)),
                                     kChalks.at(chalk) + kAboveTheBoard, {.z = kToolZ, .opacity = kUnavailable}));
@@ -70,6 +98,7 @@ ClassRoomBoardDraw::ClassRoomBoardDraw()
     sponge_->setScale({2, 1});
     sponge_->setBlend(Blend::Erase);
     chalkTip_->setScale(0.2);
+    grain_->setBlend(Blend::Erase);
 }
 
 void ClassRoomBoardDraw::viewStart() {
@@ -168,7 +197,10 @@ void ClassRoomBoardDraw::drawWithChalk(const Touch& touch, Vec2 finger) {
     sound_.playEvery(0.92, "write.mp3", writingClock_);
     done_->show();
     if (onSlate(finger)) {
-        canvas_->stamp(*chalkTip_, strokePoints(*this, touch, kChalkOffset));
+        // Like real chalk, it leaves the slate's grain bare.
+        const std::vector<Vec2> stroke = strokePoints(*this, touch, kChalkOffset);
+        canvas_->stamp(*chalkTip_, stroke);
+        canvas_->stamp(*grain_, grainUnder(stroke));
     }
 }
 

@@ -38,6 +38,7 @@ private:
     RenderTexture* canvas_;
     std::unique_ptr<Sprite> sponge_;
     std::unique_ptr<Sprite> chalkTip_;
+    std::unique_ptr<Sprite> grain_;
     KeptSound sound_;
     bool holdingDuster_ = false;
     bool drawing_ = false;

@@ -22,8 +22,13 @@ Drawing_MainView::Drawing_MainView()
     assets().forgetTextures();
     addTable();
     table_.addItems();
-    for (const Vec2 place : kOpenBooks) {
-        doneBooks_.push_back(addSprite("DrawingMain_Sketch_Book_Done.png", place, {.z = 10, .visible = false}));
+    for (std::size_t seat = 0; seat < kChildCount; ++seat) {
+        doneBooks_.push_back(
+            addSprite("DrawingMain_Sketch_Book_Done.png", kOpenBooks.at(seat), {.z = 10, .visible = false}));
+        // The child holds it up by its sides, whatever picture it shows.
+        holdingHands_.push_back(
+            addSprite("DrawingMain_Sketch_Book_Hands.png", kOpenBooks.at(seat), {.z = 11, .visible = false}));
+        holdingHands_.back()->setTint(kSkins.at(seat));
     }
     ring_ = addHintRing(*this, table_.bookPlaces()[state.WhichCharacter - 1]->position(), 2, 4.5);
     clock_ = addHitProxy(*this);
@@ -73,8 +78,10 @@ void Drawing_MainView::showTheBooks(bool withDrawing) {
     for (std::size_t seat = 0; seat < kChildCount; ++seat) {
         table_.bookPlaces()[seat]->hide();
         Sprite* book = doneBooks_[seat];
-        book->show();
-        book->run(sequence(easeBackOut(scaleTo(0.4, 1.1)), scaleTo(0.2, 1)));
+        for (Sprite* shown : {book, holdingHands_[seat]}) {
+            shown->show();
+            shown->run(sequence(easeBackOut(scaleTo(0.4, 1.1)), scaleTo(0.2, 1)));
+        }
         const int drawing = randomInt(1, kReadyMadeDrawings);
         if (static_cast<int>(seat) + 1 != state.WhichCharacter) {
             book->setPicture(numbered("DrawingView_SketchBook_Img_%d.png", drawing));

@@ -28,6 +28,7 @@ private:
     SeatedChildren children_;
     TableSetting table_;
     std::vector<Sprite*> doneBooks_;
+    std::vector<Sprite*> holdingHands_; ///< over the done books, one pair for each
     Sprite* ring_ = nullptr;
     Sprite* clock_ = nullptr; ///< busy while the eraser's rubbing sound plays
     ParticleSystem* sparkle_ = nullptr;

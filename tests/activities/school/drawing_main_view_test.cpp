@@ -3,6 +3,7 @@
 #include "support/player.h"
 
 #include <gmock/gmock.h>
+#include <set>
 
 namespace game {
 namespace {
@@ -105,6 +106,30 @@ TEST(DrawingRoomEnd, APictureThatCannotBeWrittenKeepsTheEarlierFileAndIsNotShown
     for (const Sprite* book : Player::allSeen("DrawingMain_Sketch_Book_Done.png")) {
         EXPECT_THAT(book->children(), testing::IsEmpty());
     }
+}
+
+TEST(DrawingRoomEnd, EachChildHoldsUpItsBookByTheSidesInItsOwnSkin) {
+    Player player{Screen::DrawingRoom};
+    player.playUntil([] { return Player::seen("DrawingMain_Sketch_Book_Done.png"); });
+    player.wait(0.7);
+    std::vector<Sprite*> books = Player::allSeen("DrawingView_SketchBook_Img_*");
+    books.push_back(Player::seen("DrawingMain_Sketch_Book_Done.png"));
+    const std::vector<Sprite*> hands = Player::allSeen("DrawingMain_Sketch_Book_Hands.png");
+    ASSERT_EQ(hands.size(), 4);
+    std::set<std::array<int, 3>> skins;
+    for (const Sprite* pair : hands) {
+        const auto book = std::ranges::find(books, pair->position(), &Sprite::position);
+        ASSERT_NE(book, books.end());
+        EXPECT_GT(pair->z(), (*book)->z());
+        EXPECT_GT(pair->size().x, (*book)->size().x) << "round its sides";
+        skins.insert({pair->tint().r, pair->tint().g, pair->tint().b});
+    }
+    std::set<std::array<int, 3>> onTheTable;
+    for (const Sprite* pair : Player::findAll("Puzzle_char_Body_1_Hand.png")) {
+        onTheTable.insert({pair->tint().r, pair->tint().g, pair->tint().b});
+    }
+    EXPECT_EQ(skins, onTheTable);
+    EXPECT_EQ(skins.size(), 4);
 }
 
 TEST(DrawingRoomTable, BooksComeFirstThenBoxesAndAMissGoesHomeAtOnce) {

@@ -167,6 +167,32 @@ TEST(ClassBoard, IsCleanAtThirtyMarksAndTheChalkMarksOnlyTheSlate) {
     EXPECT_GT(paintedPixels(), 40 * 10);
 }
 
+/// Bare specks inside the chalk: a clear pixel with chalk a little way off on every side.
+int bareSpecks(const Image& canvas) {
+    constexpr int kReach = 4;
+    const auto painted = [&canvas](int x, int row) { return canvas.at(x, row).a > 0; };
+    int specks = 0;
+    for (int row = kReach; row < canvas.height - kReach; ++row) {
+        for (int x = kReach; x < canvas.width - kReach; ++x) {
+            specks += !painted(x, row) && painted(x - kReach, row) && painted(x + kReach, row) &&
+                      painted(x, row - kReach) && painted(x, row + kReach);
+        }
+    }
+    return specks;
+}
+
+TEST(ClassBoard, ChalkLeavesTheSlatesGrainBareInsideItsStrokes) {
+    Player player{Screen::Classroom};
+    drawOnTheBoard(player);
+    player.press({300, 400});
+    player.slideTo({700, 400});
+    player.lift();
+    const std::vector<RenderTexture*> canvases = Player::all<RenderTexture>();
+    const auto canvas = std::ranges::find(canvases, director().winSize(), &RenderTexture::size);
+    ASSERT_NE(canvas, canvases.end());
+    EXPECT_GT(bareSpecks((*canvas)->snapshot()), 100);
+}
+
 TEST(Classroom, ThingsOnlyGoWhereTheyBelongAndOnlyInTheirTurn) {
     Player player{Screen::Classroom};
     player.wait(2);
