@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "activities/common/rubbing.h"
 #include "activities/common/strokes.h"
 
 namespace game {
@@ -69,7 +68,8 @@ void ToolStep::retire() {
 // The cloth.
 
 Wipe::Wipe(Repair& repair, Sprite* cloth, Setup setup)
-    : ToolStep(repair, cloth, {.hold = kCarried, .reach = kCarried}), setup_(std::move(setup)) {}
+    : ToolStep(repair, cloth, {.hold = kCarried, .reach = kCarried}), setup_(std::move(setup)),
+      wear_(setup_.rubsPerPicture) {}
 
 void Wipe::onPicked() {
     for (std::size_t i = 0; i < setup_.spots.size(); ++i) {
@@ -94,9 +94,7 @@ void Wipe::rub(std::size_t spot) {
         repair_.settings()->ShowSettingPanel();
     }
     repair_.toolSound().playEvery(0.79, "HV_towel.mp3", repair_.proxy());
-    if (++rubs_ % setup_.rubsPerPicture == 0) {
-        tool_->setPicture(numbered("bedroom_sidetool7_%d.png", rubs_ / setup_.rubsPerPicture));
-    }
+    wear_.countRub(tool_);
     repair_.rings().hide(spot);
     if (!rubAway(dirt, setup_.step)) {
         return;
