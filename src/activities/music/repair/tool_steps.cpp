@@ -157,15 +157,14 @@ void Weld::onReleased() {
 }
 
 void Weld::melt(Vec2 from, Vec2 to) const {
-    const double length = distance(from, to);
-    if (length <= tremble_) {
+    std::vector<Vec2> stamps = pointsBack(to, from, tremble_);
+    if (stamps.empty()) {
         return;
     }
-    const Vec2 flame = store().getFloat(keys::kAdScale) == 1 ? kFlame.withoutBanner : kFlame.withBanner;
+    const Vec2 flame = kFlame.now();
     const Vec2 corner = kCentre - repair_.canvas()->size() / 2;
-    std::vector<Vec2> stamps;
-    for (double k = 0; k < length; ++k) {
-        stamps.push_back(to + (from - to) * (k / length) + flame - corner);
+    for (Vec2& stamp : stamps) {
+        stamp = stamp + flame - corner;
     }
     repair_.canvas()->stamp(*brush_, stamps);
 }
