@@ -85,8 +85,7 @@ void Drawing_MainView::showTheBooks(bool withDrawing) {
         own->addSprite(savedDrawing().string(), own->middle() + kOnThePage, {.z = 100, .scale = kThumbnail});
     }
     praiseAt(own->position());
-    finale();
-    scheduleOnce("end", 1, [this] { ViewComplete(); });
+    endAfterFinale(1);
 }
 
 } // namespace game
