@@ -1,5 +1,7 @@
 #include "activities/common/cleaning_tool.h"
 
+#include "activities/common/rubbing.h"
+
 namespace game {
 namespace {
 

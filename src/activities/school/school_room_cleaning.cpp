@@ -1,5 +1,6 @@
 #include "activities/school/school_room_cleaning.h"
 
+#include "activities/common/cleaning_tools.h"
 #include "activities/school/class_room_board_draw.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/common/cleaning_tools.h"
+#include "activities/common/cleaning_tool.h"
 #include "activities/common/litter.h"
 #include "activities/school/classroom/pupils.h"
 #include "activities/school/classroom/tidying.h"
