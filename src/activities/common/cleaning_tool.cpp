@@ -33,8 +33,7 @@ void CleaningTool::press(Vec2 finger) {
     }
     audio().play("common put.mp3");
     held_ = true;
-    sprite_->stopActions();
-    sprite_->setScale(1);
+    stopBeckoning(sprite_);
     if (!kind_.soundEvery) {
         room_.sound.loop(kind_.sound);
     }

@@ -30,8 +30,7 @@ void ToolStep::press(Vec2 finger) {
     audio().play("common put.mp3");
     held_ = true;
     pickedAt_ = finger;
-    tool_->stopActions();
-    tool_->setScale(1);
+    stopBeckoning(tool_);
     repair_.settings()->HideSettingPanel();
     repair_.proxy()->setScale(grip_.proxyScale);
     onPicked();
