@@ -74,7 +74,7 @@ void Drawing_MainView::showTheBooks(bool withDrawing) {
         table_.bookPlaces()[seat]->hide();
         Sprite* book = doneBooks_[seat];
         book->show();
-        book->run(sequence(easeBackOut(scaleTo(0.4, 1.1)), scaleTo(0.2, 1)));
+        book->run(swell(0.4, 0.2));
         const int drawing = randomInt(1, kReadyMadeDrawings);
         if (static_cast<int>(seat) + 1 != state.WhichCharacter) {
             book->setPicture(numbered("DrawingView_SketchBook_Img_%d.png", drawing));

@@ -64,7 +64,7 @@ void Tidying::putAway(std::size_t item) {
     Sprite* place = setup_.places[item];
     stopBeckoning(place);
     place->setTint({255, 255, 255});
-    place->run(sequence(easeBackOut(scaleTo(0.3, 1.2)), scaleTo(0.3, 1)));
+    place->run(swell(0.3, 0.3, 1.2));
     activity_.praiseAt(place->position());
     if (tidy()) {
         setup_.onTidy();
