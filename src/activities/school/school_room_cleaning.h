@@ -30,7 +30,6 @@ private:
 
     Sprite* addRoom();
     Dirt addDirt();
-    std::vector<Sprite*> addNumbered(const char* pattern, std::span<const Vec2> places, const Look& look);
     void create_SideTool();
     void bringFirstTool();
     void nextTool();
