@@ -7,17 +7,26 @@ cd "$(dirname "$0")/.."
 
 find src tools tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
 
-# A folder includes nothing from those after it, and no group of activities includes another.
+# A folder includes nothing from those after it, no group of activities includes another, and no host another host
+# but the stand-in that they share.
 layers=(engine app screens activities catalog hosts)
-for ((i = 0; i < 4; i++)); do
+for ((i = 0; i < ${#layers[@]} - 1; i++)); do
     above=$(IFS='|' && echo "${layers[*]:i+1}")
-    if grep -rnE "#include \"($above)[/.]" "src/${layers[i]}"; then
+    if grep -rnE "#include [\"<]($above)[/.]" "src/${layers[i]}"*; then
         echo "src/${layers[i]} includes from above itself" >&2 && exit 1
     fi
 done
+if grep -rnE '#include ["<](support|guides)/' src; then
+    echo "src includes from tests" >&2 && exit 1
+fi
 for group in src/activities/*/; do
-    if grep -rn '#include "activities/' "$group" | grep -vE "#include \"activities/(common|$(basename "$group"))/"; then
+    if grep -rnE '#include ["<]activities/' "$group" | grep -vE "#include [\"<]activities/(common|$(basename "$group"))/"; then
         echo "$group includes from another group" >&2 && exit 1
+    fi
+done
+for host in src/hosts/*/; do
+    if grep -rnE '#include ["<]hosts/' "$host" | grep -vE "#include [\"<]hosts/(stand_in|$(basename "$host"))/"; then
+        echo "$host includes from another host" >&2 && exit 1
     fi
 done
 

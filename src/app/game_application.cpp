@@ -35,7 +35,7 @@ void prepareFirstRun() {
     }
     store().set(keys::kStoryLevel, 1);
     for (int level = 1; level <= 12; ++level) {
-        store().set(keys::levelIsOpen(level), level == 5 ? 1 : 0);
+        store().set(keys::levelIsOpen(level), level == kBusRide ? 1 : 0);
     }
     store().set(keys::kPickedChild, 1);
 }

@@ -26,6 +26,11 @@ Action spin(Seconds period, double degrees) {
     return forever(rotateBy(period, degrees));
 }
 
+void stopBeckoning(Node* node) {
+    node->stopActions();
+    node->setScale(1);
+}
+
 Action blinkEyes(Seconds lead) {
     return forever(wait(lead), appear(), wait(0.2), vanish(), wait(5));
 }

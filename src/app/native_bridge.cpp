@@ -36,10 +36,6 @@ void NativeBridge::SetUserDefaultFloat(std::string_view key, float value) {
     save(key, value);
 }
 
-void NativeBridge::SetUserDefaultString(std::string_view key, std::string value) {
-    save(key, std::move(value));
-}
-
 int NativeBridge::GetUserDefaultInt(std::string_view key) {
     return store().getInt(key);
 }
@@ -50,10 +46,6 @@ bool NativeBridge::GetUserDefaultBool(std::string_view key) {
 
 float NativeBridge::GetUserDefaultFloat(std::string_view key) {
     return store().getFloat(key);
-}
-
-std::string NativeBridge::GetUserDefaultString(std::string_view key) {
-    return store().getString(key);
 }
 
 void NativeBridge::GameAdsScaleSet(float scale, BannerSource source) {

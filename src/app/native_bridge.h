@@ -20,11 +20,9 @@ public:
     static void SetUserDefaultInt(std::string_view key, int value);
     static void SetUserDefaultBool(std::string_view key, bool value);
     static void SetUserDefaultFloat(std::string_view key, float value);
-    static void SetUserDefaultString(std::string_view key, std::string value);
     static int GetUserDefaultInt(std::string_view key);
     static bool GetUserDefaultBool(std::string_view key);
     static float GetUserDefaultFloat(std::string_view key);
-    static std::string GetUserDefaultString(std::string_view key);
 
     /// Stores a new vertical scale for scenes and, if it differs, squeezes the running one to it.
     static void GameAdsScaleSet(float scale, BannerSource source);

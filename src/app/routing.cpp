@@ -8,8 +8,6 @@
 namespace game {
 namespace {
 
-constexpr int kBusRide = 5;
-
 struct SubHub {
     Screen first;
     Screen second;
@@ -22,7 +20,7 @@ struct Level {
     std::optional<SubHub> subHub{};
 };
 
-constexpr std::array<Level, 11> kLevels{{
+constexpr std::array<Level, kLastLevel> kLevels{{
     {1, Screen::Bathroom},
     {2, Screen::Bedroom},
     {3, Screen::SchoolBag},

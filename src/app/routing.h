@@ -28,6 +28,12 @@ enum class Screen {
     Lava,
 };
 
+/// Where the day's levels divide: four rooms at home, the bus ride, and the school's six.
+inline constexpr int kLastHomeLevel = 4;
+inline constexpr int kBusRide = 5;
+inline constexpr int kFirstSchoolLevel = 6;
+inline constexpr int kLastLevel = 11;
+
 /// Makes the scenes. Screens ask for one another through it, and so need not know one another.
 using Catalog = std::unique_ptr<Scene> (*)(Screen);
 

@@ -21,8 +21,6 @@ public:
     /// A flip mirrors the picture, but not the children.
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    bool flippedX() const { return flippedX_; }
-    bool flippedY() const { return flippedY_; }
     void setBlend(Blend blend) { blend_ = blend; }
 
 protected:

@@ -6,7 +6,6 @@ namespace {
 constexpr std::array<const char*, kChildCount> kNames{"James", "Henry", "Emma", "Aria"};
 constexpr std::array<Vec2, 3> kStarPoints{{{522, 249}, {448, 266}, {603, 267}}};
 constexpr Vec2 kMedallion{524, 385};
-constexpr int kHomeLevels = 4;
 constexpr int kGreyedOut = 100; // an arrow at the end of the list
 constexpr const char* kEntrySound = "Tool Entry & Exit 1.mp3";
 
@@ -18,7 +17,7 @@ void savePick(int child) {
     } else if (child != saved.getInt(keys::kPickedChild)) {
         saved.set(keys::kLastEnteredLevel, 1);
         saved.set(keys::kChildHasChanged, true);
-        for (int level = 1; level <= kHomeLevels; ++level) {
+        for (int level = 1; level <= kLastHomeLevel; ++level) {
             saved.set(keys::homeLevelDone(level), false);
         }
         saved.set(keys::kBusHasParked, false);

@@ -11,9 +11,6 @@ namespace game {
 /// ride, plays on the map itself.
 class LevelScreen : public ScreenLayer {
 public:
-    static constexpr int kBusRide = 5;
-    static constexpr int kFirstSchoolLevel = 6;
-
     static std::unique_ptr<Scene> createScene() { return sceneOf<LevelScreen>(); }
     LevelScreen();
 

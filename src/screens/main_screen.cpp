@@ -2,6 +2,7 @@
 
 #include "app/build_settings.h"
 #include "app/native_bridge.h"
+#include "screens/sound_button.h"
 
 namespace game {
 namespace {
@@ -67,7 +68,7 @@ void MainScreen::addTitle() {
 
 void MainScreen::addButtons() {
     addButton("MS_PlayBtn.png", {623, 323}, [] { goTo(Screen::CharacterSelection); });
-    sound_ = addButton(soundButtonPicture(), {530, 212}, [this] { toggleSound(); });
+    sound_ = addButton(soundButtonPicture(), {530, 212}, [this] { switchMusic(sound_); });
     addButton("MS_Rate.png", {620, 212}, opening(settings::kStorePage));
     addButton("MS_Share.png", {715, 212}, [] { NativeBridge::getInstance()->openShareGameLink(settings::kStorePage); });
     Sprite* more = addButton("mainscreen_moreapp.png", withInsets({68, 135}, -1), opening(settings::kDeveloperPage));
@@ -78,11 +79,6 @@ void MainScreen::addButtons() {
 Sprite* MainScreen::addButton(const char* picture, Vec2 position, std::function<void()> act) {
     buttons_.push_back({addSprite(picture, position, {.scale = 0}), std::move(act)});
     return buttons_.back().sprite;
-}
-
-void MainScreen::toggleSound() {
-    NativeBridge::toggleMusic();
-    sound_->setPicture(soundButtonPicture());
 }
 
 void MainScreen::RandomEB() {

@@ -24,7 +24,6 @@ private:
     void addTitle();
     void addButtons();
     Sprite* addButton(const char* picture, Vec2 position, std::function<void()> act);
-    void toggleSound();
     void RandomEB();
     void ButtonEffect();
     void TitleEffect();

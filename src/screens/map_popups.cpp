@@ -34,10 +34,10 @@ ComingSoonPopup::ComingSoonPopup() {
         auto* label = add<Label>(line.text, "ARLRDBD.TTF", line.size);
         label->setPosition(line.position);
         label->setTint(kYellow);
-        label->run(forever(easeBackOut(scaleTo(1, 1.01)), scaleTo(1, 1)));
+        label->run(forever(swell(1, 1, 1.01)));
     }
     ok_ = addSprite("CommingSoonPopup_OKBtn.png", {512, 297});
-    ok_->run(forever(easeBackOut(scaleTo(0.5, 1.1)), scaleTo(0.3, 1), wait(1)));
+    ok_->run(forever(swell(0.5, 0.3), wait(1)));
 }
 
 void ComingSoonPopup::PopupOpnClose() {

@@ -12,8 +12,4 @@ void addBottomStrip(Node& layer) {
     layer.addSprite("DDBlack_Part.png", {DesignToWindow({320, 0}).x, -125}, {.z = 10, .anchor = {0.5, 1}});
 }
 
-const char* soundButtonPicture() {
-    return state.isBG_Sound ? "SettingItem3.png" : "SettingItem4.png";
-}
-
 } // namespace game

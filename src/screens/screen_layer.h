@@ -16,7 +16,4 @@ protected:
 /// The dark band that closes the picture off below when a tall banner pushes the scene up.
 void addBottomStrip(Node& layer);
 
-/// The picture of a sound button, by whether the music is on.
-const char* soundButtonPicture();
-
 } // namespace game

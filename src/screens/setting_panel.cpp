@@ -1,7 +1,7 @@
 #include "screens/setting_panel.h"
 
-#include "app/native_bridge.h"
 #include "screens/screen_layer.h"
+#include "screens/sound_button.h"
 
 namespace game {
 namespace {
@@ -112,11 +112,10 @@ void SettingPanel::goHome() {
 }
 
 void SettingPanel::toggleSound() {
-    NativeBridge::toggleMusic();
+    switchMusic(sound_);
     if (state.isBG_Sound) {
         audio().play("general_button3.mp3");
     }
-    sound_->setPicture(soundButtonPicture());
 }
 
 void SettingPanel::setButtonsVisible(bool shown) {

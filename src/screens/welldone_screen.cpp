@@ -7,10 +7,6 @@
 namespace game {
 namespace {
 
-constexpr int kLastHomeLevel = 4;
-constexpr int kClassroom = 6;
-constexpr int kLastLevel = 11;
-
 constexpr std::array<Vec2, 3> kStarPoints{{{516, 321}, {437, 336}, {593, 336}}};
 constexpr std::array<Vec2, kChildCount> kEyeballs{{{111, 199}, {106, 209}, {103, 205}, {108, 198}}};
 constexpr std::array<Vec2, 2> kTearDucts{{{96, 193}, {124, 195}}};
@@ -24,7 +20,7 @@ void saveProgress(int level, bool success) {
     }
     if (level == kLastHomeLevel) {
         NativeBridge::SetUserDefaultBool(keys::kChildHasChanged, false);
-        NativeBridge::SetUserDefaultInt(keys::levelIsOpen(kClassroom), 1);
+        NativeBridge::SetUserDefaultInt(keys::levelIsOpen(kFirstSchoolLevel), 1);
     }
     if (level == kLastLevel) {
         NativeBridge::SetUserDefaultBool(keys::kAllLevelsComplete, true);

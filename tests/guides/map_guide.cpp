@@ -23,7 +23,7 @@ std::vector<const Sprite*> openPlaces() {
             open.push_back(overlay);
         }
     }
-    for (int level = LevelScreen::kFirstSchoolLevel; level <= 11; ++level) {
+    for (int level = kFirstSchoolLevel; level <= 11; ++level) {
         if (const Sprite* building = Player::find(numbered("LS_Home_%d.png", level)); isOpenBuilding(building)) {
             open.push_back(building);
         }

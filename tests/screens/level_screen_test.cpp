@@ -63,7 +63,7 @@ std::vector<int> openRooms() {
 std::vector<int> openBuildings() {
     std::vector<int> open;
     const auto padlocks = Player::findAll("Lvl_Lock_1.png");
-    for (int level = LevelScreen::kFirstSchoolLevel; level <= 11; ++level) {
+    for (int level = kFirstSchoolLevel; level <= 11; ++level) {
         const Vec2 centre = Player::find(numbered("LS_Home_%d.png", level))->position();
         const bool locked = std::any_of(padlocks.begin(), padlocks.end(), [centre](const Sprite* padlock) {
             return padlock->visible() && isAvailable(padlock) && padlock->position() == centre;

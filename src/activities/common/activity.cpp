@@ -44,4 +44,9 @@ void Activity::ViewComplete(bool wellDone) {
     add<WelldoneScreen>()->setZ(100);
 }
 
+void Activity::endAfterFinale(Seconds delay, bool wellDone) {
+    finale();
+    scheduleOnce("end", delay, [this, wellDone] { ViewComplete(wellDone); });
+}
+
 } // namespace game

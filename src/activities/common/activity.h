@@ -27,6 +27,8 @@ public:
 
     /// Ends the level under the level-end screen. Only the first call counts.
     void ViewComplete(bool wellDone = true);
+    /// Confetti now, and the level's end `delay` later.
+    void endAfterFinale(Seconds delay, bool wellDone = true);
     bool hasEnded() const { return ended_; }
 
     bool acceptsTouches() const override { return !ended_ && !state.IsWellDone; }

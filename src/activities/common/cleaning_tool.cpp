@@ -1,5 +1,7 @@
 #include "activities/common/cleaning_tool.h"
 
+#include "activities/common/rubbing.h"
+
 namespace game {
 namespace {
 
@@ -31,8 +33,7 @@ void CleaningTool::press(Vec2 finger) {
     }
     audio().play("common put.mp3");
     held_ = true;
-    sprite_->stopActions();
-    sprite_->setScale(1);
+    stopBeckoning(sprite_);
     if (!kind_.soundEvery) {
         room_.sound.loop(kind_.sound);
     }

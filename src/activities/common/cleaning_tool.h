@@ -2,7 +2,6 @@
 
 #include "activities/common/activity.h"
 #include "activities/common/hints.h"
-#include "activities/common/rubbing.h"
 
 namespace game {
 

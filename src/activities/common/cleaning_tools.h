@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/common/cleaning_tool.h"
+#include "activities/common/rubbing.h"
 
 /// The tools that the bedroom and the classroom have in common.
 namespace game {

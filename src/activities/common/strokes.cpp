@@ -16,14 +16,24 @@ Vec2 onCanvas(const Layer& layer, Vec2 world) {
 
 } // namespace
 
-std::vector<Vec2> strokePoints(const Layer& layer, const Touch& touch, const StrokeOffset& offset) {
-    const Vec2 shift = store().getFloat(keys::kAdScale) == 1 ? offset.withoutBanner : offset.withBanner;
-    const Vec2 current = onCanvas(layer, touch.world);
-    const Vec2 previous = onCanvas(layer, touch.previousWorld);
-    const double length = distance(current, previous);
+Vec2 StrokeOffset::now() const {
+    return store().getFloat(keys::kAdScale) == 1 ? withoutBanner : withBanner;
+}
+
+std::vector<Vec2> pointsBack(Vec2 to, Vec2 from, double tremble) {
+    const double length = distance(to, from);
     std::vector<Vec2> points;
-    for (int i = 0; length > kTremble && i < length; ++i) {
-        points.push_back(lerp(current, previous, i / length) + shift);
+    for (int i = 0; length > tremble && i < length; ++i) {
+        points.push_back(lerp(to, from, i / length));
+    }
+    return points;
+}
+
+std::vector<Vec2> strokePoints(const Layer& layer, const Touch& touch, const StrokeOffset& offset) {
+    const Vec2 shift = offset.now();
+    std::vector<Vec2> points = pointsBack(onCanvas(layer, touch.world), onCanvas(layer, touch.previousWorld), kTremble);
+    for (Vec2& point : points) {
+        point += shift;
     }
     return points;
 }

@@ -71,8 +71,7 @@ void Science_Electric_Experiment::ViewStart() {
 
 void Science_Electric_Experiment::WhichToolEffect() const {
     Sprite* armed = tool(step_);
-    armed->stopActions();
-    armed->setScale(1);
+    stopBeckoning(armed);
     makeAvailable(armed);
     armed->setPosition(kToolHomes.at(step_ - 1));
     armed->run(forever(swell(0.3, 0.2, 1.15), wait(2)));
@@ -86,8 +85,7 @@ void Science_Electric_Experiment::pickTool(Vec2 finger) {
         return;
     }
     audio().play("common tap.mp3");
-    picked->stopActions();
-    picked->setScale(1);
+    stopBeckoning(picked);
     if (step_ == Lemon) {
         picked->setZ(5);
         picked->setPicture("Science_Elec_Move_Lemon.png");

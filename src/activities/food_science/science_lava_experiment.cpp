@@ -66,8 +66,7 @@ void Science_Lava_Experiment::viewStart() {
 
 void Science_Lava_Experiment::ToolsEffect() const {
     Sprite* next = CurrentToolNo_ == Sand ? boxScoop_ : current();
-    next->stopActions();
-    next->setScale(1);
+    stopBeckoning(next);
     next->run(pulseForever());
     if (CurrentToolNo_ != Sand) {
         next->setPosition(ToolHomePos.at(CurrentToolNo_ - 1));
@@ -88,8 +87,7 @@ void Science_Lava_Experiment::pickTool(Vec2 finger) {
         return;
     }
     audio().play("common tap.mp3");
-    picked->stopActions();
-    picked->setScale(1);
+    stopBeckoning(picked);
     if (CurrentToolNo_ == Colour) {
         picked->setOpacity(0);
         picked->hide();
@@ -103,8 +101,7 @@ void Science_Lava_Experiment::pickTool(Vec2 finger) {
 void Science_Lava_Experiment::scoopSand() {
     Sprite* box = tool(Sand);
     audio().play("common tap.mp3");
-    box->stopActions();
-    box->setScale(1);
+    stopBeckoning(box);
     markUsed(box);
     boxScoop_->run(sequence(moveBy(0.5, {30, 30}), call([this] { boxScoop_->setZ(1); }), moveBy(0.5, {-30, -30}),
                             moveBy(0.3, {0, -50}), moveBy(0.3, {0, 50}), call([this] {
@@ -283,8 +280,7 @@ void Science_Lava_Experiment::onTouchesBegan(const Touch& touch) {
     }
     if (canPick(bottle_, finger)) {
         audio().play("common tap.mp3");
-        bottle_->stopActions();
-        bottle_->setScale(1);
+        stopBeckoning(bottle_);
         held_ = bottle_;
         ring_->setPosition(kGlassMouth);
         shadow_->setOpacity(0);
@@ -294,8 +290,7 @@ void Science_Lava_Experiment::onTouchesBegan(const Touch& touch) {
     }
     if (!held_ && scoop_->visible() && canPick(scoop_, finger)) {
         audio().play("common tap.mp3");
-        scoop_->stopActions();
-        scoop_->setScale(1);
+        stopBeckoning(scoop_);
         ring_->setPosition(kScoopTarget);
         held_ = scoop_;
     }

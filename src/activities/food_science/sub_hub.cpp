@@ -42,7 +42,7 @@ void SubHub::goHome() {
     state.IsComeFromLevel = true; // with neither hub's flag set, the loading screen leads to the map
     background_->run(wait(2));
     audio().play("common tap.mp3");
-    home_->run(sequence(scaleTo(0.3, 0.9), scaleTo(0.3, 1)));
+    home_->run(pulse(0.3, 0.9));
     goTo(Screen::Loading);
 }
 

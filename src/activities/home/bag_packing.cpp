@@ -203,8 +203,7 @@ void BagPacking::closeBag() {
         }
     });
     unschedule("countdown");
-    finale();
-    scheduleOnce("end", 1, [this] { ViewComplete(countdown_.hasTimeLeft()); });
+    endAfterFinale(1, countdown_.hasTimeLeft());
 }
 
 void BagPacking::onTouchesEnded(const Touch& /*touch*/) {

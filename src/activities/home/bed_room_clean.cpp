@@ -1,5 +1,7 @@
 #include "activities/home/bed_room_clean.h"
 
+#include "activities/common/sprite_sets.h"
+
 namespace game {
 namespace {
 
@@ -21,14 +23,6 @@ constexpr double kFingerFloor = 150;
 constexpr Seconds kStartLock = 1.6;
 constexpr Seconds kRingsAfter = 1.5;
 
-std::vector<Sprite*> spread(Activity& room, const char* pattern, std::span<const Vec2> places, const Look& look) {
-    std::vector<Sprite*> sprites;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        sprites.push_back(room.addSprite(numbered(pattern, static_cast<int>(i) + 1), places[i], look));
-    }
-    return sprites;
-}
-
 std::vector<Dustbin::Piece> binnedLitter() {
     std::vector<Dustbin::Piece> pieces;
     for (std::size_t i = 0; i < kBinSlots.size(); ++i) {
@@ -40,12 +34,12 @@ std::vector<Dustbin::Piece> binnedLitter() {
 } // namespace
 
 BedRoomClean::Mess::Mess(Activity& room)
-    : litter(spread(room, "bedroom_dust1_%d.png", kLitter, {.z = 2})),
-      fluff(spread(room, "bedroom_dust4_%d.png", kFluff, {.z = 1})),
-      stains(spread(room, "bedroom_dust6_%d.png", kStains, {})),
-      crumbs(spread(room, "bedroom_dust5_%d.png", kCrumbs, {.z = 1})),
-      cobwebs(spread(room, "bedroom_dust7_%d.png", kCobwebs, {})),
-      drops(spread(room, "bedroom_Water_Drop_%d.png", kDrops, {.z = 2, .opacity = 0})),
+    : litter(addNumbered(room, "bedroom_dust1_%d.png", kLitter, {.z = 2})),
+      fluff(addNumbered(room, "bedroom_dust4_%d.png", kFluff, {.z = 1})),
+      stains(addNumbered(room, "bedroom_dust6_%d.png", kStains, {})),
+      crumbs(addNumbered(room, "bedroom_dust5_%d.png", kCrumbs, {.z = 1})),
+      cobwebs(addNumbered(room, "bedroom_dust7_%d.png", kCobwebs, {})),
+      drops(addNumbered(room, "bedroom_Water_Drop_%d.png", kDrops, {.z = 2, .opacity = 0})),
       dust(room.addSprite("bedroom_floordust.png", {653, 177})),
       puddle(room.addSprite("bedroom_waterdust.png", {633, 183})) {}
 

@@ -80,7 +80,7 @@ void Drawing_MainView::showTheBooks(bool withDrawing) {
         Sprite* book = doneBooks_[seat];
         for (Sprite* shown : {book, holdingHands_[seat]}) {
             shown->show();
-            shown->run(sequence(easeBackOut(scaleTo(0.4, 1.1)), scaleTo(0.2, 1)));
+            shown->run(swell(0.4, 0.2));
         }
         const int drawing = randomInt(1, kReadyMadeDrawings);
         if (static_cast<int>(seat) + 1 != state.WhichCharacter) {
@@ -92,8 +92,7 @@ void Drawing_MainView::showTheBooks(bool withDrawing) {
         own->addSprite(savedDrawing().string(), own->middle() + kOnThePage, {.z = 100, .scale = kThumbnail});
     }
     praiseAt(own->position());
-    finale();
-    scheduleOnce("end", 1, [this] { ViewComplete(); });
+    endAfterFinale(1);
 }
 
 } // namespace game

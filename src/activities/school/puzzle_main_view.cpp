@@ -67,8 +67,7 @@ void Puzzle_MainView::choose(Sprite* bubble) {
 
 void Puzzle_MainView::CheckViewComplete() {
     if (std::ranges::none_of(bubbles_, &Sprite::visible)) {
-        finale();
-        scheduleOnce("end", 2, [this] { ViewComplete(); });
+        endAfterFinale(2);
         unschedule("check");
     }
 }

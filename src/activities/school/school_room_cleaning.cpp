@@ -1,5 +1,7 @@
 #include "activities/school/school_room_cleaning.h"
 
+#include "activities/common/cleaning_tools.h"
+#include "activities/common/sprite_sets.h"
 #include "activities/school/class_room_board_draw.h"
 
 namespace game {
@@ -70,7 +72,7 @@ std::vector<Vec2> listOf(std::span<const Vec2> points) {
 
 SchoolRoomCleaning::SchoolRoomCleaning()
     : Activity(10), background_(addRoom()), dirt_(addDirt()),
-      litter_(addNumbered("SRC_DustItem_%d.png", kLitter, {.z = kItemZ})),
+      litter_(addNumbered(*this, "SRC_DustItem_%d.png", kLitter, {.z = kItemZ})),
       dustbin_(*this, kBin, kBinWings, kBinZ, litterInTheBin()),
       arrow_(addDropArrow(*this, kBinArrow, {.z = kHintZ, .opacity = 0})),
       litterPicking_(*this, {.pieces = litter_,
@@ -82,11 +84,11 @@ SchoolRoomCleaning::SchoolRoomCleaning()
                              .dragLift = 55,
                              .onMiss = Litter::OnMiss::SnapsHome,
                              .onCleared = [this] { dustbin_.slideOut([this] { bringFirstTool(); }); }}),
-      pens_(*this,
-            {addNumbered("SRC_Pen_Box_MoveItem_%d.png", kPens, {.z = kItemZ, .opacity = kUnavailable}), listOf(kPens),
-             addNumbered("SRC_Pen_Box_Items_%d.png", kPenBox, {}), rings_, [this] { objects_.open(); }}),
-      objects_(*this, {addNumbered("SRC_set_MoveItems_%d.png", kObjects, {.z = kItemZ, .opacity = kUnavailable}),
-                       listOf(kObjects), addNumbered("SRC_SetItems_%d.png", kObjectPlaces, {}), rings_,
+      pens_(*this, {addNumbered(*this, "SRC_Pen_Box_MoveItem_%d.png", kPens, {.z = kItemZ, .opacity = kUnavailable}),
+                    listOf(kPens), addNumbered(*this, "SRC_Pen_Box_Items_%d.png", kPenBox, {}), rings_,
+                    [this] { objects_.open(); }}),
+      objects_(*this, {addNumbered(*this, "SRC_set_MoveItems_%d.png", kObjects, {.z = kItemZ, .opacity = kUnavailable}),
+                       listOf(kObjects), addNumbered(*this, "SRC_SetItems_%d.png", kObjectPlaces, {}), rings_,
                        [this] { pupils_.armDoor(); }}),
       pupils_(*this, {background_, rings_, sound_,
                       [this] {
@@ -110,7 +112,7 @@ Sprite* SchoolRoomCleaning::addRoom() {
     Sprite* background = addSprite("SRC_BG_1.png", kCentre);
     addSprite("SRC_Background_Front.png", kCentre, {.z = 3});
     addSprite("SRC_Table_For_Teacher.png", {193, 342});
-    addNumbered("SRC_Bool_%d.png", kBooks, {});
+    addNumbered(*this, "SRC_Bool_%d.png", kBooks, {});
     addSprite("SRC_Table.png", {515, 267}, {.z = 4});
     addSprite("SRC_Chair.png", {518, 266}, {.z = 5});
     addSprite("SRC_Pen_Box_1.png", {86, 438});
@@ -121,20 +123,11 @@ Sprite* SchoolRoomCleaning::addRoom() {
 SchoolRoomCleaning::Dirt SchoolRoomCleaning::addDirt() {
     Dirt dirt{.floor = addSprite("SRC_Floor_Dirt.png", {527, 198}),
               .water = addSprite("SRC_Water_Dirt.png", {510, 206}),
-              .chairs = addNumbered("SRC_Chair_Dirt_%d.png", kChairDirt, {.z = kDirtZ}),
-              .sand = addNumbered("SRC_Send_Dirt_%d.png", kSandDirt, {.z = kDirtZ}),
-              .liquid = addNumbered("SRC_LiqDirt_%d.png", kLiquidDirt, {.z = kDirtZ})};
+              .chairs = addNumbered(*this, "SRC_Chair_Dirt_%d.png", kChairDirt, {.z = kDirtZ}),
+              .sand = addNumbered(*this, "SRC_Send_Dirt_%d.png", kSandDirt, {.z = kDirtZ}),
+              .liquid = addNumbered(*this, "SRC_LiqDirt_%d.png", kLiquidDirt, {.z = kDirtZ})};
     dirt.sand.front()->setFlippedX(true);
     return dirt;
-}
-
-std::vector<Sprite*> SchoolRoomCleaning::addNumbered(const char* pattern, std::span<const Vec2> places,
-                                                     const Look& look) {
-    std::vector<Sprite*> sprites;
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        sprites.push_back(addSprite(numbered(pattern, static_cast<int>(i + 1)), places[i], look));
-    }
-    return sprites;
 }
 
 void SchoolRoomCleaning::create_SideTool() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "activities/common/cleaning_tools.h"
+#include "activities/common/cleaning_tool.h"
 #include "activities/common/litter.h"
 #include "activities/school/classroom/pupils.h"
 #include "activities/school/classroom/tidying.h"
@@ -30,7 +30,6 @@ private:
 
     Sprite* addRoom();
     Dirt addDirt();
-    std::vector<Sprite*> addNumbered(const char* pattern, std::span<const Vec2> places, const Look& look);
     void create_SideTool();
     void bringFirstTool();
     void nextTool();

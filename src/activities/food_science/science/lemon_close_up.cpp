@@ -68,8 +68,7 @@ void LemonCloseUp::open() {
 
 void LemonCloseUp::SubPopup_ToolEffect() const {
     if (Sprite* tool = currentTool()) {
-        tool->stopActions();
-        tool->setScale(1);
+        stopBeckoning(tool);
         tool->setPosition(kToolRest);
         tool->run(forever(swell(0.3, 0.2), wait(3)));
     }
@@ -97,8 +96,7 @@ void LemonCloseUp::CallRoundIndication(int tool) const {
 void LemonCloseUp::press(Vec2 finger) {
     if (Sprite* tool = currentTool(); tool && canPick(tool, finger) && !busyLock_->busy()) {
         audio().play("common tap.mp3");
-        tool->stopActions();
-        tool->setScale(1);
+        stopBeckoning(tool);
         holdingTool_ = true;
         tool->setPicture(numbered("Scie_Exp_MoveItems_%d.png", tool_));
         CallRoundIndication(tool_);

@@ -1,5 +1,7 @@
 #include "activities/home/bathroom/basin.h"
 
+#include "activities/common/hints.h"
+
 namespace game {
 namespace {
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "activities/common/activity.h"
-#include "activities/common/hints.h"
 
 namespace game {
 

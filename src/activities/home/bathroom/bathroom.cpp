@@ -86,8 +86,7 @@ void ShelfTool::arrive(Seconds delay) {
 void ShelfTool::ToolEffect() {
     const auto stretch = [](Seconds half) { return sequence(easeBackOut(scaleTo(half, {1, 1.1})), scaleTo(half, 1)); };
     makeAvailable(tool_);
-    tool_->stopActions();
-    tool_->setScale(1);
+    stopBeckoning(tool_);
     tool_->show();
     tool_->run(forever(stretch(0.3), stretch(0.2), wait(3)));
 }
@@ -96,8 +95,7 @@ void ShelfTool::press(Vec2 finger) {
     if (canPick(tool_, finger)) {
         audio().play("common tap.mp3");
         held_ = true;
-        tool_->stopActions();
-        tool_->setScale(1);
+        stopBeckoning(tool_);
         tool_->setZ(20);
         onPicked(finger);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/common/hints.h"
 #include "activities/home/bathroom/bathroom.h"
 #include "engine/progress_bar.h"
 

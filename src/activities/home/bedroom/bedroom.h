@@ -18,7 +18,7 @@ struct Bedroom {
     void ringOn(Vec2 place, Seconds delay) { rings.Show_Round_Indication(0, place, delay); }
 
     /// A quick squeeze, as a switch or the lamp gives under a finger.
-    static Action pressPulse() { return sequence(scaleTo(0.12, 0.95), scaleTo(0.12, 1)); }
+    static Action pressPulse() { return pulse(0.12, 0.95); }
 
     Activity& activity;
     Sprite* background = activity.addSprite("bedroom_bg.png", kCentre);

@@ -48,8 +48,7 @@ void FanRepair::press(Vec2 finger) {
     }
     if (canPick(popup_->cloth, finger)) {
         audio().play("common put.mp3");
-        popup_->cloth->stopActions();
-        popup_->cloth->setScale(1);
+        stopBeckoning(popup_->cloth);
         clothHeld_ = true;
         CallHandInciation();
     }

@@ -16,7 +16,6 @@ public:
     /// The room is tidy: the switch is marked.
     void begin();
     Stage stage() const { return stage_; }
-    bool popupOpen() const { return popup_ != nullptr; }
 
     void press(Vec2 finger);
     void drag(Vec2 finger);

@@ -145,8 +145,7 @@ void FitParts::press(Vec2 finger) {
     }
     repair_.unschedule(hint_);
     audio().play("common put.mp3");
-    setup_.parts[*carried_]->stopActions();
-    setup_.parts[*carried_]->setScale(1);
+    stopBeckoning(setup_.parts[*carried_]);
     cueFreeSlots();
 }
 

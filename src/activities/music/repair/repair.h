@@ -2,6 +2,7 @@
 
 #include "activities/common/activity.h"
 #include "activities/common/hints.h"
+#include "activities/common/sprite_sets.h"
 #include "engine/render_texture.h"
 
 namespace game {
@@ -98,27 +99,5 @@ private:
     std::vector<std::unique_ptr<RepairStep>> steps_;
     std::size_t next_ = 0;
 };
-
-/// One sprite of the picture at each place.
-template <class Places>
-std::vector<Sprite*> addAll(Node& parent, std::string_view picture, const Places& places, const Look& look = {}) {
-    std::vector<Sprite*> sprites;
-    sprites.reserve(std::size(places));
-    for (const Vec2 place : places) {
-        sprites.push_back(parent.addSprite(picture, place, look));
-    }
-    return sprites;
-}
-
-/// The numbered pictures from 1, one at each place.
-template <class Places>
-std::vector<Sprite*> addNumbered(Node& parent, const char* pattern, const Places& places, const Look& look = {}) {
-    std::vector<Sprite*> sprites;
-    sprites.reserve(std::size(places));
-    for (const Vec2 place : places) {
-        sprites.push_back(parent.addSprite(numbered(pattern, static_cast<int>(sprites.size()) + 1), place, look));
-    }
-    return sprites;
-}
 
 } // namespace game

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "activities/common/rubbing.h"
 #include "activities/common/strokes.h"
 
 namespace game {
@@ -31,8 +30,7 @@ void ToolStep::press(Vec2 finger) {
     audio().play("common put.mp3");
     held_ = true;
     pickedAt_ = finger;
-    tool_->stopActions();
-    tool_->setScale(1);
+    stopBeckoning(tool_);
     repair_.settings()->HideSettingPanel();
     repair_.proxy()->setScale(grip_.proxyScale);
     onPicked();
@@ -69,7 +67,8 @@ void ToolStep::retire() {
 // The cloth.
 
 Wipe::Wipe(Repair& repair, Sprite* cloth, Setup setup)
-    : ToolStep(repair, cloth, {.hold = kCarried, .reach = kCarried}), setup_(std::move(setup)) {}
+    : ToolStep(repair, cloth, {.hold = kCarried, .reach = kCarried}), setup_(std::move(setup)),
+      wear_(setup_.rubsPerPicture) {}
 
 void Wipe::onPicked() {
     for (std::size_t i = 0; i < setup_.spots.size(); ++i) {
@@ -94,9 +93,7 @@ void Wipe::rub(std::size_t spot) {
         repair_.settings()->ShowSettingPanel();
     }
     repair_.toolSound().playEvery(0.79, "HV_towel.mp3", repair_.proxy());
-    if (++rubs_ % setup_.rubsPerPicture == 0) {
-        tool_->setPicture(numbered("bedroom_sidetool7_%d.png", rubs_ / setup_.rubsPerPicture));
-    }
+    wear_.countRub(tool_);
     repair_.rings().hide(spot);
     if (!rubAway(dirt, setup_.step)) {
         return;
@@ -159,15 +156,14 @@ void Weld::onReleased() {
 }
 
 void Weld::melt(Vec2 from, Vec2 to) const {
-    const double length = distance(from, to);
-    if (length <= tremble_) {
+    std::vector<Vec2> stamps = pointsBack(to, from, tremble_);
+    if (stamps.empty()) {
         return;
     }
-    const Vec2 flame = store().getFloat(keys::kAdScale) == 1 ? kFlame.withoutBanner : kFlame.withBanner;
+    const Vec2 flame = kFlame.now();
     const Vec2 corner = kCentre - repair_.canvas()->size() / 2;
-    std::vector<Vec2> stamps;
-    for (double k = 0; k < length; ++k) {
-        stamps.push_back(to + (from - to) * (k / length) + flame - corner);
+    for (Vec2& stamp : stamps) {
+        stamp = stamp + flame - corner;
     }
     repair_.canvas()->stamp(*brush_, stamps);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/common/rubbing.h"
 #include "activities/music/repair/repair.h"
 
 /// The steps done with a tool from the tray: wipe, weld, hammer, glue and brush.
@@ -63,7 +64,7 @@ private:
     void rub(std::size_t spot);
 
     Setup setup_;
-    int rubs_ = 0;
+    ClothWear wear_;
 };
 
 /// Welds a crack shut: the flame melts it away along the finger's path, and clears the seam points beneath it.

@@ -62,10 +62,9 @@ void Tidying::putAway(std::size_t item) {
     setup_.items[item]->setScale(0);
     park(setup_.items[item]);
     Sprite* place = setup_.places[item];
-    place->setScale(1);
-    place->stopActions();
+    stopBeckoning(place);
     place->setTint({255, 255, 255});
-    place->run(sequence(easeBackOut(scaleTo(0.3, 1.2)), scaleTo(0.3, 1)));
+    place->run(swell(0.3, 0.3, 1.2));
     activity_.praiseAt(place->position());
     if (tidy()) {
         setup_.onTidy();

@@ -96,7 +96,7 @@ void ColouringPopup::open() {
     Seconds delay = 0;
     for (Node* part : layer_->children()) {
         if (part != dimmer_) {
-            part->run(sequence(wait(delay += 0.1), sound("Tool Entry & Exit 1.mp3"), easeBackOut(scaleTo(0.1, 1))));
+            part->run(sequence(wait(delay += 0.1), sound("Tool Entry & Exit 1.mp3"), popIn(0.1)));
         }
     }
 }
@@ -239,7 +239,7 @@ void ColouringPopup::close() {
     for (Node* part : layer_->children()) {
         if (part != dimmer_) {
             part->stopActions();
-            part->run(sequence(wait(1), easeBackIn(scaleTo(0.2, 0))));
+            part->run(sequence(wait(1), popOut(0.2)));
         }
     }
     dimmer_->run(fadeTo(0.3, 0));
