@@ -59,7 +59,7 @@ MapView lookAtTheMap() {
         }
     }
     const auto padlocks = Player::findAll("Lvl_Lock_1.png");
-    for (int level = LevelScreen::kFirstSchoolLevel; level <= 11; ++level) {
+    for (int level = kFirstSchoolLevel; level <= kLastLevel; ++level) {
         const Vec2 place = Player::find(numbered("LS_Home_%d.png", level))->position();
         if (std::none_of(padlocks.begin(), padlocks.end(), [place](const Sprite* padlock) {
                 return padlock->visible() && padlock->opacity() > 0 && padlock->position() == place;
