@@ -1,9 +1,9 @@
-// The resident memory of a process that plays the whole day twice over.
+// The resident memory of a process that plays every scene of the day, and then the whole day again.
 
-#include "app/keys.h"
 #include "solo.h"
-#include "support/player.h"
+#include "support/scenes.h"
 
+#include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <iostream>
@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr Seconds kLongestDay = 4 * 60 * 60;
 /// Drawing every frame would take the day far longer, and a few frames in each scene reach its memory all the same.
 constexpr int kFramesPerDrawing = 4;
 constexpr double kKibibytesPerMebibyte = 1024;
@@ -31,25 +30,32 @@ void forgetPeak() {
     std::ofstream{"/proc/self/clear_refs"} << "5";
 }
 
-/// A new child from the splash screen to the end of the last level, on a fresh saved game.
-void playADay() {
+/// Every scene of the day in its order, each reached and played by its guide as the scene bench does.
+void playADay(Player& player) {
+    for (const PlayableScene& scene : kPlayableScenes) {
+        reach(player, scene);
+        player.playUntil([&scene] { return nameOfStage() != scene.name || Player::levelHasEnded(); });
+        player.wait(4); // the level-end screen, or the next scene coming in
+    }
+}
+
+/// Two days in a row on one launch, with frames drawn as the frame loop draws them.
+void playTwoDays() {
     Player player;
     long frames = 0;
     player.stepper = [&frames] {
         director().step();
         if (++frames % kFramesPerDrawing == 0) {
             director().draw();
-            offscreenWindow().present(); // as the frame loop does: the driver keeps what it has not shown
+            // A window's swap hands the frame to the driver, but the offscreen window's does nothing, and the driver
+            // would keep every frame that it has been given.
+            glFinish();
         }
     };
-    player.playUntil([] { return store().getBool(keys::kAllLevelsComplete) && !Player::levelHasEnded(); }, kLongestDay);
-}
-
-void playTwoDays() {
-    playADay();
+    playADay(player);
     const double first = peakMebibytes();
     forgetPeak();
-    playADay();
+    playADay(player);
     std::cout << first << ' ' << peakMebibytes() << '\n';
 }
 

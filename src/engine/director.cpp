@@ -103,13 +103,23 @@ void Director::stopAnimation() {
 }
 
 void Director::draw() {
-    frame_.reset({{}, winSize()});
-    for (const Node* root : roots()) {
-        root->drawTree(frame_, {});
+    // The pictures that a scene shows for the first time are decoded side by side, and the frame made again with them.
+    makeFrame(true);
+    if (!frame_.unfetched().empty()) {
+        Texture::fetchAll(frame_.unfetched());
+        makeFrame(false);
     }
     const Target window{windowPixels_};
     Renderer::clear(window, Color::grey(0));
     renderer().render(frame_, window);
+}
+
+void Director::makeFrame(bool deferFetching) {
+    frame_.reset({{}, winSize()});
+    frame_.deferFetching(deferFetching);
+    for (const Node* root : roots()) {
+        root->drawTree(frame_, {});
+    }
 }
 
 Renderer& Director::renderer() {

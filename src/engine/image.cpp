@@ -60,6 +60,11 @@ std::optional<Image> Image::decodePng(std::string_view bytes) {
     if (!measurePng(bytes)) {
         return std::nullopt;
     }
+    // Once, before textures are decoded side by side.
+    static const bool kDecoderReady = IMG_Init(IMG_INIT_PNG) != 0;
+    if (!kDecoderReady) {
+        return std::nullopt;
+    }
     const Surface decoded{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
     return decoded ? fromSurface(*decoded) : std::nullopt;
 }
