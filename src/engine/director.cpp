@@ -58,11 +58,13 @@ void Director::popScene() {
 }
 
 void Director::applySceneChanges() {
+    bool left = false;
     for (SceneChange& change : std::exchange(changes_, {})) {
         const std::size_t keepAtLeast = change.push ? 0 : 1;
         for (; change.pops > 0 && stack_.size() > keepAtLeast; --change.pops) {
             retire(std::move(stack_.back()));
             stack_.pop_back();
+            left = true;
         }
         if (change.push) {
             stack_.push_back(std::move(change.push));
@@ -70,6 +72,10 @@ void Director::applySceneChanges() {
     }
     input_.keepOnlyWithin(roots());
     retired_.clear();
+    if (left) {
+        // The pictures that only a scene that has gone showed would otherwise stay in memory all day.
+        assets_.forgetUnusedTextures();
+    }
 }
 
 std::vector<Node*> Director::roots() const {

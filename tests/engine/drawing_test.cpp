@@ -87,6 +87,20 @@ TEST_F(Drawing, AFrameFetchesItsNewPicturesTogetherButNoneOutOfSight) {
     EXPECT_FALSE(hidden->texture()->fetched());
 }
 
+TEST_F(Drawing, TheCacheLetsGoOfThePicturesOfAScenePastButKeepsThoseStillShown) {
+    const auto showIn = [](Node& parent, const char* picture) { return parent.add<Sprite>(picture)->texture(); };
+    const std::weak_ptr<Texture> gone = showIn(scene(), "MS_BG.png");
+    const std::weak_ptr<Texture> kept = showIn(scene(), "Icon.png");
+    const std::weak_ptr<Texture> overlaid = showIn(director().overlay(), "LS_Background_3.png");
+    auto next = std::make_unique<Scene>();
+    const auto shownNext = showIn(*next, "Icon.png");
+    director().replaceScene(std::move(next));
+    director().step();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(assets().texture("Icon.png"), kept.lock());
+    EXPECT_EQ(assets().texture("LS_Background_3.png"), overlaid.lock());
+}
+
 TEST_F(Drawing, ACanvasIsPaintedErasedAndStencilledAndSavesUprightWithStraightAlpha) {
     RenderTexture canvas{{100, 100}};
     Node tools;
