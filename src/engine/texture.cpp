@@ -51,10 +51,9 @@ Texture::Fetched Texture::fetch(const Source& source) {
 }
 
 void Texture::fetchAll(std::vector<Texture*> textures) {
-    std::ranges::sort(textures);
-    const auto [end, last] = std::ranges::unique(textures);
-    textures.erase(end, last);
-    std::erase_if(textures, &Texture::fetched);
+    std::sort(textures.begin(), textures.end());
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+    std::erase_if(textures, [](const Texture* texture) { return texture->fetched(); });
     // The sources only decode, so they may run on any thread; OpenGL stays on this one.
     std::vector<Fetched> fetched(textures.size());
     std::atomic<std::size_t> next = 0;
