@@ -26,6 +26,7 @@ public:
     /// Drops from the cache what no node holds.
     void forgetUnusedTextures() {
         std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+        Image::returnFreedMemory();
     }
 
     void noteMissed(std::string_view name);

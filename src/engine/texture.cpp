@@ -76,6 +76,8 @@ void Texture::fetchAll(std::vector<Texture*> textures) {
         texture.object_ = createBoundTexture();
         texture.upload(fetched[i]);
     }
+    fetched.clear();
+    Image::returnFreedMemory();
 }
 
 /// Into the bound texture.
