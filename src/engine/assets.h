@@ -23,6 +23,11 @@ public:
 
     /// Empties the cache. Nodes keep the textures that they show.
     void forgetTextures() { textures_.clear(); }
+    /// Drops from the cache what no node holds.
+    void forgetUnusedTextures() {
+        std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+        Image::returnFreedMemory();
+    }
 
     void noteMissed(std::string_view name);
     const std::set<std::string>& missed() const { return missed_; }

@@ -58,11 +58,13 @@ void Director::popScene() {
 }
 
 void Director::applySceneChanges() {
+    bool left = false;
     for (SceneChange& change : std::exchange(changes_, {})) {
         const std::size_t keepAtLeast = change.push ? 0 : 1;
         for (; change.pops > 0 && stack_.size() > keepAtLeast; --change.pops) {
             retire(std::move(stack_.back()));
             stack_.pop_back();
+            left = true;
         }
         if (change.push) {
             stack_.push_back(std::move(change.push));
@@ -70,6 +72,10 @@ void Director::applySceneChanges() {
     }
     input_.keepOnlyWithin(roots());
     retired_.clear();
+    if (left) {
+        // The pictures that only a scene that has gone showed would otherwise stay in memory all day.
+        assets_.forgetUnusedTextures();
+    }
 }
 
 std::vector<Node*> Director::roots() const {
@@ -103,13 +109,23 @@ void Director::stopAnimation() {
 }
 
 void Director::draw() {
-    frame_.reset({{}, winSize()});
-    for (const Node* root : roots()) {
-        root->drawTree(frame_, {});
+    // The pictures that a scene shows for the first time are decoded side by side, and the frame made again with them.
+    makeFrame(true);
+    if (!frame_.unfetched().empty()) {
+        Texture::fetchAll(frame_.unfetched());
+        makeFrame(false);
     }
     const Target window{windowPixels_};
     Renderer::clear(window, Color::grey(0));
     renderer().render(frame_, window);
+}
+
+void Director::makeFrame(bool deferFetching) {
+    frame_.reset({{}, winSize()});
+    frame_.deferFetching(deferFetching);
+    for (const Node* root : roots()) {
+        root->drawTree(frame_, {});
+    }
 }
 
 Renderer& Director::renderer() {

@@ -89,6 +89,7 @@ private:
     std::vector<Node*> roots() const;
     void deliverInput();
     void applySceneChanges();
+    void makeFrame(bool deferFetching);
 
     Platform& platform_;
     std::filesystem::path writableFolder_;

@@ -15,6 +15,9 @@ void DrawList::picture(Texture& texture, const Rect& part, const Affine& transfo
     if (color.a == 0 || !transform(part).meets(clip_)) {
         return;
     }
+    if (deferring_ && !texture.fetched()) {
+        return unfetched_.push_back(&texture);
+    }
     if (!transform.upright()) {
         // Slanting patches would leave pinholes where they meet.
         Rect hull;

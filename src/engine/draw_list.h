@@ -38,6 +38,14 @@ public:
     void picture(Texture& texture, const Rect& part, const Affine& transform, Color color, Blend blend);
     void fill(const Rect& area, const Affine& transform, Color color);
 
+    /// While on, a picture whose pixels have yet to be fetched is left out and noted instead, so that all that a frame
+    /// newly shows can be fetched at once.
+    void deferFetching(bool defer) {
+        deferring_ = defer;
+        unfetched_.clear();
+    }
+    const std::vector<Texture*>& unfetched() const { return unfetched_; }
+
     const Rect& clip() const { return clip_; }
     void setClip(const Rect& clip) { clip_ = clip; }
 
@@ -55,6 +63,8 @@ private:
     Rect painted_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    bool deferring_ = false;
+    std::vector<Texture*> unfetched_;
 };
 
 } // namespace engine

@@ -4,6 +4,9 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <zlib.h>
 
 namespace engine {
@@ -71,6 +74,11 @@ std::optional<Image> Image::decodePng(std::string_view bytes) {
     if (!measurePng(bytes)) {
         return std::nullopt;
     }
+    // Once, before textures are decoded side by side.
+    static const bool kDecoderReady = IMG_Init(IMG_INIT_PNG) != 0;
+    if (!kDecoderReady) {
+        return std::nullopt;
+    }
     const Surface decoded{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
     return decoded ? fromSurface(*decoded) : std::nullopt;
 }
@@ -86,6 +94,12 @@ std::optional<Image> Image::fromSurface(SDL_Surface& surface) {
         return std::nullopt;
     }
     return image;
+}
+
+void Image::returnFreedMemory() {
+#ifdef __GLIBC__
+    ::malloc_trim(0);
+#endif
 }
 
 std::string Image::encodePng() const {

@@ -1,6 +1,9 @@
 #include "engine/texture.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -40,6 +43,50 @@ void Texture::smoothWhenShrunk() {
     wantsMipmaps_ = true;
 }
 
+Texture::Fetched Texture::fetch(const Source& source) {
+    Image image = source();
+    image.premultiply();
+    std::vector<Patch> coverage = coverageOf(image);
+    return {std::move(image), std::move(coverage)};
+}
+
+void Texture::fetchAll(std::vector<Texture*> textures) {
+    std::sort(textures.begin(), textures.end());
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+    std::erase_if(textures, [](const Texture* texture) { return texture->fetched(); });
+    // The sources only decode, so they may run on any thread; OpenGL stays on this one.
+    std::vector<Fetched> fetched(textures.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = 0; (i = next++) < textures.size();) {
+            fetched[i] = fetch(textures[i]->source_);
+        }
+    };
+    {
+        const std::size_t helpers = std::min<std::size_t>(std::thread::hardware_concurrency(), textures.size());
+        std::vector<std::jthread> team;
+        for (std::size_t i = 1; i < helpers; ++i) {
+            team.emplace_back(work);
+        }
+        work();
+    }
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+        Texture& texture = *textures[i];
+        texture.source_ = nullptr;
+        texture.object_ = createBoundTexture();
+        texture.upload(fetched[i]);
+    }
+    fetched.clear();
+    Image::returnFreedMemory();
+}
+
+/// Into the bound texture.
+void Texture::upload(const Fetched& fetched) {
+    coverage_ = fetched.coverage;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, fetched.image.width, fetched.image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 fetched.image.pixels.data());
+}
+
 unsigned Texture::bind() {
     if (object_) {
         glBindTexture(GL_TEXTURE_2D, object_.name());
@@ -47,11 +94,7 @@ unsigned Texture::bind() {
         object_ = createBoundTexture();
     }
     if (source_) {
-        Image image = std::exchange(source_, nullptr)();
-        image.premultiply();
-        coverage_ = coverageOf(image);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
+        upload(fetch(std::exchange(source_, nullptr)));
     }
     if (std::exchange(wantsMipmaps_, false)) {
         glGetError();

@@ -22,6 +22,10 @@ public:
     virtual ~Texture() = default;
 
     Size size() const { return size_; }
+    /// Whether its pixels are on the GPU, or have yet to be fetched.
+    bool fetched() const { return !source_; }
+    /// Fetches the pixels of several at once, decoding them side by side, as a scene's first frame wants them all.
+    static void fetchAll(std::vector<Texture*> textures);
     std::span<const Patch> coverage();
     /// For those who change the texels afterwards.
     void setCoverage(std::vector<Patch> patches);
@@ -36,6 +40,14 @@ protected:
     explicit Texture(Size size);
 
 private:
+    /// Pixels ready to go to the GPU: premultiplied, with their coverage.
+    struct Fetched {
+        Image image;
+        std::vector<Patch> coverage;
+    };
+    static Fetched fetch(const Source& source);
+    void upload(const Fetched& fetched);
+
     Size size_;
     Source source_;
     GlObject object_;

@@ -60,6 +60,47 @@ TEST_F(Drawing, SkippingEmptyPartsAndNotBlendingSolidOnesChangesNoPixel) {
     }
 }
 
+TEST_F(Drawing, AFrameFetchesItsNewPicturesTogetherButNoneOutOfSight) {
+    std::vector<std::pair<Vec2, Color>> blocks;
+    std::vector<Sprite*> shown;
+    for (int i = 0; i < 12; ++i) {
+        const auto shade = static_cast<std::uint8_t>(20 * i);
+        blocks.emplace_back(Vec2{50.0 + 100 * i, 300}, Color{shade, 90, static_cast<std::uint8_t>(255 - shade)});
+        shown.push_back(addBlock(scene(), blocks.back().first, {60, 60}, blocks.back().second));
+    }
+    auto* twin = scene().add<Sprite>();
+    twin->setTexture(shown.at(3)->texture());
+    twin->setPosition({350, 500});
+    blocks.emplace_back(twin->position(), blocks.at(3).second);
+    const Sprite* away = addBlock(scene(), {2000, 300}, {60, 60}, kRed);
+    Sprite* hidden = addBlock(scene(), {640, 650}, {60, 60}, kRed);
+    hidden->hide();
+
+    director().draw();
+    const Image frame = Renderer::read({director().windowPixels()});
+    for (const auto& [point, color] : blocks) {
+        const Vec2 pixel = director().worldToWindow(point);
+        EXPECT_EQ(frame.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y)), color) << point.x;
+    }
+    EXPECT_TRUE(std::ranges::all_of(shown, [](const Sprite* block) { return block->texture()->fetched(); }));
+    EXPECT_FALSE(away->texture()->fetched());
+    EXPECT_FALSE(hidden->texture()->fetched());
+}
+
+TEST_F(Drawing, TheCacheLetsGoOfThePicturesOfAScenePastButKeepsThoseStillShown) {
+    const auto showIn = [](Node& parent, const char* picture) { return parent.add<Sprite>(picture)->texture(); };
+    const std::weak_ptr<Texture> gone = showIn(scene(), "MS_BG.png");
+    const std::weak_ptr<Texture> kept = showIn(scene(), "Icon.png");
+    const std::weak_ptr<Texture> overlaid = showIn(director().overlay(), "LS_Background_3.png");
+    auto next = std::make_unique<Scene>();
+    const auto shownNext = showIn(*next, "Icon.png");
+    director().replaceScene(std::move(next));
+    director().step();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(assets().texture("Icon.png"), kept.lock());
+    EXPECT_EQ(assets().texture("LS_Background_3.png"), overlaid.lock());
+}
+
 TEST_F(Drawing, ACanvasIsPaintedErasedAndStencilledAndSavesUprightWithStraightAlpha) {
     RenderTexture canvas{{100, 100}};
     Node tools;
