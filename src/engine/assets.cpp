@@ -62,6 +62,7 @@ std::shared_ptr<Texture> Assets::texture(std::string_view name) {
 }
 
 void Assets::noteMissed(std::string_view name) {
+    const std::scoped_lock lock{missing_};
     if (missed_.emplace(name).second) {
         warn("cannot load " + std::string{name});
     }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 
 namespace engine {
@@ -36,6 +37,7 @@ private:
     std::filesystem::path folder_;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures_;
     std::set<std::string> missed_;
+    std::mutex missing_; ///< Pictures are decoded side by side, and may turn out damaged on any thread.
 };
 
 } // namespace engine
