@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/memory.h"
 #include "engine/texture.h"
 
 #include <filesystem>
@@ -27,7 +28,7 @@ public:
     /// Drops from the cache what no node holds.
     void forgetUnusedTextures() {
         std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
-        Image::returnFreedMemory();
+        returnFreedMemory();
     }
 
     void noteMissed(std::string_view name);

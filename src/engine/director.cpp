@@ -1,5 +1,7 @@
 #include "engine/director.h"
 
+#include "engine/memory.h"
+
 #include <cassert>
 #include <limits>
 
@@ -21,6 +23,7 @@ Director::Director(Setup setup)
       store_(writableFolder_ / "UserDefaults.xml"), random_(setup.randomSeed) {
     assert(!current);
     current = this;
+    keepMemoryLean();
 }
 
 Director::~Director() {

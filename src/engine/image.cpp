@@ -4,9 +4,6 @@
 
 #include <SDL_image.h>
 #include <algorithm>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <zlib.h>
 
 namespace engine {
@@ -94,12 +91,6 @@ std::optional<Image> Image::fromSurface(SDL_Surface& surface) {
         return std::nullopt;
     }
     return image;
-}
-
-void Image::returnFreedMemory() {
-#ifdef __GLIBC__
-    ::malloc_trim(0);
-#endif
 }
 
 std::string Image::encodePng() const {

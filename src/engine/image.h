@@ -22,9 +22,6 @@ struct Image {
 
     static std::optional<Image> decodePng(std::string_view bytes);
     static std::optional<Image> fromSurface(SDL_Surface& surface);
-    /// Hands back to the system the memory that freed pictures leave behind. The allocator keeps it otherwise, in a
-    /// pool for each thread that ever decoded one.
-    static void returnFreedMemory();
     std::string encodePng() const;
 
     Size size() const { return {width, height}; }

@@ -1,5 +1,7 @@
 #include "engine/texture.h"
 
+#include "engine/memory.h"
+
 #include <GLES2/gl2.h>
 #include <algorithm>
 #include <atomic>
@@ -75,9 +77,9 @@ void Texture::fetchAll(std::vector<Texture*> textures) {
         texture.source_ = nullptr;
         texture.object_ = createBoundTexture();
         texture.upload(fetched[i]);
+        fetched[i] = {}; // a scene's pictures are not to be held twice, in the driver and here
     }
-    fetched.clear();
-    Image::returnFreedMemory();
+    returnFreedMemory();
 }
 
 /// Into the bound texture.
