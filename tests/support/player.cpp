@@ -143,8 +143,9 @@ struct LedOut {};
 
 } // namespace
 
-void Player::stopIfLedOut() const {
-    if (guided_ && director().runningScene() != guided_) {
+void Player::stopIfLedOut() {
+    const bool lettingGo = guided_ && touchesBeforeLettingGo_ > 0 && --touchesBeforeLettingGo_ == 0;
+    if (lettingGo || (guided_ && director().runningScene() != guided_)) {
         throw LedOut{};
     }
 }
@@ -205,7 +206,8 @@ void Player::playStep() {
     const Layer& layer = stage();
     if (const auto guide = guides().find(typeid(layer)); !attendToPopups(*this) && guide != guides().end()) {
         // A guide holds on to the scene's nodes, and a touch that a toddler has made stray (a home button left out)
-        // may take the scene away while it still means to use them: it then stops at that touch.
+        // may take the scene away while it still means to use them: it then stops at that touch, as it does where the
+        // finger is to let go.
         guided_ = director().runningScene();
         try {
             guide->second(*this);
@@ -215,6 +217,12 @@ void Player::playStep() {
         guided_ = nullptr;
     }
     wait(0.25);
+}
+
+void Player::playStepLettingGoAfter(int touches) {
+    touchesBeforeLettingGo_ = touches;
+    playStep();
+    touchesBeforeLettingGo_ = 0;
 }
 
 void Player::playUntil(const std::function<bool()>& happened, Seconds patience) {

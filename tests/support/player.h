@@ -71,6 +71,8 @@ public:
 
     /// Does the next open step, if there is one, and waits a moment.
     void playStep();
+    /// The same, but the finger lets go after `touches` presses and moves, wherever it is, and the step ends there.
+    void playStepLettingGoAfter(int touches);
     /// Throws if it has not happened after `patience` seconds of play.
     void playUntil(const std::function<bool()>& happened, Seconds patience = 900);
     /// Plays until the level-end screen is up, and then watches it until its buttons are out.
@@ -80,11 +82,12 @@ public:
 
 private:
     static void forEachNode(const std::function<void(Node&)>& visitor);
-    /// Ends the guide's step once the scene that it was guiding has gone.
-    void stopIfLedOut() const;
+    /// Ends the guide's step once the scene that it was guiding has gone, or the finger is to let go.
+    void stopIfLedOut();
 
     Vec2 finger_;
     const Scene* guided_ = nullptr;
+    int touchesBeforeLettingGo_ = 0; ///< none, while it is 0
 };
 
 /// The class of the running scene's layer, without its namespace.
