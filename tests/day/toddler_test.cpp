@@ -47,6 +47,17 @@ int visit(Player& player, Toddler& toddler, const PlayableScene& scene) {
     return gestures;
 }
 
+// A home button pressed just before the grown-up's turn takes the scene away while its guide waits to use the tap.
+TEST(Toddler, LeavesTheGuideNothingToTouchOnceTheSceneHasGone) {
+    Player player{Screen::Bathroom};
+    player.playUntil([] { return Player::offered("BrushView_WaterNal_*Btn.png") != nullptr; });
+    player.tap("SettingItem1.png");
+    player.wait(0.7);
+    player.tap("SettingItem2.png");
+    player.playStep();
+    EXPECT_EQ(nameOfStage(), "LoadingScreen");
+}
+
 class ToddlerTest : public testing::TestWithParam<PlayableScene> {};
 
 // For longer runs: BRINDLEWICK_SEEDS is how many seeds, BRINDLEWICK_FIRST_SEED where they start.

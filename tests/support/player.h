@@ -66,6 +66,8 @@ public:
     /// Presses, slides, rubs and lifts.
     bool rub(const Node* tool, Vec2 point, const std::function<bool()>& done, double reach = 6);
     void pressBack();
+    /// Lets time pass. In a guide's step, where the scene has gone meanwhile, the step ends there.
+    void wait(Seconds duration);
 
     // Playing, by the guide of whichever scene is running.
 
@@ -82,8 +84,9 @@ public:
 
 private:
     static void forEachNode(const std::function<void(Node&)>& visitor);
-    /// Ends the guide's step once the scene that it was guiding has gone, or the finger is to let go.
-    void stopIfLedOut();
+    /// Ends the guide's step once the scene that it was guiding has gone, or, after a press or a move, once the finger
+    /// is to let go.
+    void stopIfLedOut(bool touched = false);
 
     Vec2 finger_;
     const Scene* guided_ = nullptr;
