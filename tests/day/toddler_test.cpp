@@ -15,6 +15,12 @@ unsigned fromEnvironment(const char* name, unsigned fallback) {
     return text ? static_cast<unsigned>(std::stoul(text)) : fallback;
 }
 
+/// Nothing is left locked or playing on and on.
+void expectAllQuiet() {
+    EXPECT_TRUE(director().input().enabled());
+    EXPECT_THAT(audio().loopingEffects(), testing::IsEmpty());
+}
+
 /// One visit: a grown-up plays a while, the toddler takes over with a little help, and the grown-up has to finish.
 int visit(Player& player, Toddler& toddler, const PlayableScene& scene) {
     const auto stillThere = [&scene] { return nameOfStage() == scene.name; };
@@ -33,15 +39,23 @@ int visit(Player& player, Toddler& toddler, const PlayableScene& scene) {
         }
     }
     player.wait(1); // a home button may just have been pressed
-    if (Player::isIn<Activity>() && !aLevel) {
-        // A hub's toddler soon taps into one of its levels, whose own test plays it out: the way home is enough here.
-        player.goHome();
-    } else if (Player::isIn<Activity>()) {
-        player.playUntil([] { return Player::levelHasEnded() || !Player::isIn<Activity>(); });
+    if (Player::isIn<Activity>() && !Player::levelHasEnded()) {
+        // A hub's toddler taps into its levels, which have visits of their own: the way home is enough here.
+        aLevel ? player.playUntil(Player::levelHasEnded) : player.goHome();
     }
-    EXPECT_TRUE(director().input().enabled());
-    EXPECT_THAT(audio().loopingEffects(), testing::IsEmpty());
+    expectAllQuiet();
     return gestures;
+}
+
+// A home button pressed just before the grown-up's turn takes the scene away while its guide waits to use the tap.
+TEST(Toddler, LeavesTheGuideNothingToTouchOnceTheSceneHasGone) {
+    Player player{Screen::Bathroom};
+    player.playUntil([] { return Player::offered("BrushView_WaterNal_*Btn.png") != nullptr; });
+    player.tap("SettingItem1.png");
+    player.wait(0.7);
+    player.tap("SettingItem2.png");
+    player.playStep();
+    EXPECT_EQ(nameOfStage(), "LoadingScreen");
 }
 
 class ToddlerTest : public testing::TestWithParam<PlayableScene> {};
@@ -52,10 +66,18 @@ TEST_P(ToddlerTest, CannotBreakIt) {
     const unsigned first = fromEnvironment("BRINDLEWICK_FIRST_SEED", 1);
     for (unsigned seed = first; seed < first + fromEnvironment("BRINDLEWICK_SEEDS", 1) && !HasFailure(); ++seed) {
         std::cout << "seed " << seed << std::endl; // before it runs, for a sanitizer leaves no time afterwards
-        Player player{{.seed = seed}};
-        Toddler toddler{player, seed};
-        for (int gestures = 0; gestures < kGestures && !HasFailure();) {
-            gestures += visit(player, toddler, GetParam());
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", again with BRINDLEWICK_FIRST_SEED=" << seed);
+        try {
+            Player player{{.seed = seed}};
+            Toddler toddler{player, seed};
+            for (int gestures = 0; gestures < kGestures && !HasFailure();) {
+                gestures += visit(player, toddler, GetParam());
+            }
+            // Wherever the toddler has left the game, from the end of this level, home or a hub, one can be finished.
+            player.playUntil(Player::levelHasEnded);
+            expectAllQuiet();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
         }
     }
 }

@@ -74,7 +74,8 @@ bool mendFan(Player& player) {
     if (dust && dust->busy()) {
         return true; // it is still fading in
     }
-    if (Sprite* cloth = dust ? Player::offered("bedroom_sidetool7.png") : nullptr) {
+    // The cloth takes a grubbier picture every so many rubs, and a toddler may have let go of it halfway.
+    if (Sprite* cloth = dust ? Player::offered("bedroom_sidetool7*.png") : nullptr) {
         player.rub(cloth, Player::centreOf(dust) - kClothReach, [dust] { return dust->opacity() == 0; });
         return true;
     }

@@ -130,14 +130,14 @@ void Player::press(Vec2 point) {
     finger_ = point;
     director().input().touchBegan(throughTheWindow(point));
     step();
-    stopIfLedOut();
+    stopIfLedOut(true);
 }
 
 void Player::moveTo(Vec2 point) {
     finger_ = point;
     director().input().touchMoved(throughTheWindow(point));
     step();
-    stopIfLedOut();
+    stopIfLedOut(true);
 }
 
 namespace {
@@ -147,8 +147,9 @@ struct LedOut {};
 
 } // namespace
 
-void Player::stopIfLedOut() const {
-    if (guided_ && director().runningScene() != guided_) {
+void Player::stopIfLedOut(bool touched) {
+    const bool lettingGo = guided_ && touched && touchesBeforeLettingGo_ > 0 && --touchesBeforeLettingGo_ == 0;
+    if (lettingGo || (guided_ && director().runningScene() != guided_)) {
         throw LedOut{};
     }
 }
@@ -156,6 +157,7 @@ void Player::stopIfLedOut() const {
 void Player::lift() {
     director().input().touchEnded();
     step();
+    stopIfLedOut();
 }
 
 void Player::slideTo(Vec2 point) {
@@ -205,20 +207,33 @@ void Player::pressBack() {
     step();
 }
 
+void Player::wait(Seconds duration) {
+    Device::wait(duration);
+    stopIfLedOut();
+}
+
 void Player::playStep() {
     const Layer& layer = stage();
     if (const auto guide = guides().find(typeid(layer)); !attendToPopups(*this) && guide != guides().end()) {
         // A guide holds on to the scene's nodes, and a touch that a toddler has made stray (a home button left out)
-        // may take the scene away while it still means to use them: it then stops at that touch.
+        // may take the scene away while it still means to use them: it then stops at that touch or wait, as it does
+        // where the finger is to let go.
         guided_ = director().runningScene();
         try {
             guide->second(*this);
         } catch (const LedOut&) {
+            guided_ = nullptr;
             lift();
         }
         guided_ = nullptr;
     }
     wait(0.25);
+}
+
+void Player::playStepLettingGoAfter(int touches) {
+    touchesBeforeLettingGo_ = touches;
+    playStep();
+    touchesBeforeLettingGo_ = 0;
 }
 
 void Player::playUntil(const std::function<bool()>& happened, Seconds patience) {

@@ -69,11 +69,15 @@ public:
     /// Presses, slides, rubs and lifts.
     bool rub(const Node* tool, Vec2 point, const std::function<bool()>& done, double reach = 6);
     void pressBack();
+    /// Lets time pass. In a guide's step, where the scene has gone meanwhile, the step ends there.
+    void wait(Seconds duration);
 
     // Playing, by the guide of whichever scene is running.
 
     /// Does the next open step, if there is one, and waits a moment.
     void playStep();
+    /// The same, but the finger lets go after `touches` presses and moves, wherever it is, and the step ends there.
+    void playStepLettingGoAfter(int touches);
     /// Throws if it has not happened after `patience` seconds of play.
     void playUntil(const std::function<bool()>& happened, Seconds patience = 900);
     /// Plays until the level-end screen is up, and then watches it until its buttons are out.
@@ -83,11 +87,13 @@ public:
 
 private:
     static void forEachNode(const std::function<void(Node&)>& visitor);
-    /// Ends the guide's step once the scene that it was guiding has gone.
-    void stopIfLedOut() const;
+    /// Ends the guide's step once the scene that it was guiding has gone, or, after a press or a move, once the finger
+    /// is to let go.
+    void stopIfLedOut(bool touched = false);
 
     Vec2 finger_;
     const Scene* guided_ = nullptr;
+    int touchesBeforeLettingGo_ = 0; ///< none, while it is 0
 };
 
 /// The class of the running scene's layer, without its namespace.

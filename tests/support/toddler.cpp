@@ -11,14 +11,17 @@ void Toddler::gesture() {
         poke(point);
         player_.wait(roll(0, 12) * Director::kStep);
         poke(point);
-    } else if (kind <= 85) {
+    } else if (kind <= 80) {
         wander(roll(1, 3));
         player_.lift();
-    } else if (kind <= 93) {
+    } else if (kind <= 88) {
         wander(1);
         player_.rubAt(
             somewhere(), [] { return false; }, roll(3, 80), roll(1, 9) / 10.0);
         player_.lift();
+    } else if (kind <= 93) {
+        // It takes the grown-up's finger for the start of a step and lets go.
+        player_.playStepLettingGoAfter(roll(1, 30));
     } else if (kind <= 96) {
         wander(roll(0, 1));
         minimise();

@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// Hands with no plan: taps, double taps, wild drags, scribbles, the back key and a minimised window, aimed at things
-/// on screen as often as at nothing.
+/// Hands with no plan: taps, double taps, wild drags, scribbles, a grown-up's step let go halfway, the back key and a
+/// minimised window, aimed at things on screen as often as at nothing.
 class Toddler {
 public:
     Toddler(Player& player, unsigned seed) : player_(player), random_(seed) {}

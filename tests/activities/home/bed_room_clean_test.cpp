@@ -112,5 +112,20 @@ TEST(Bedroom, ALiftedToolSnapsBackAndItsSpotsStayAsCleanAsTheyWere) {
     EXPECT_EQ(spot->opacity(), 0);
 }
 
+TEST(Bedroom, AFanClothLetGoHalfwayStillWipesTheFanOnceItLooksGrubbier) {
+    Player player{Screen::Bedroom};
+    player.playUntil([] {
+        const Sprite* dust = Player::seen("popup_fan_Fan_2.png");
+        return dust && !dust->busy() && Player::offered("bedroom_sidetool7.png");
+    });
+    Sprite* cloth = Player::offered("bedroom_sidetool7.png");
+    Sprite* dust = Player::seen("popup_fan_Fan_2.png");
+    player.rub(cloth, Player::centreOf(dust) - Vec2{0, 80}, [dust] { return dust->opacity() < 200; });
+    ASSERT_EQ(cloth->picture(), "bedroom_sidetool7_1.png");
+
+    player.finishLevel();
+    EXPECT_EQ(dust->opacity(), 0);
+}
+
 } // namespace
 } // namespace game
