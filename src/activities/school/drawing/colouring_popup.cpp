@@ -69,8 +69,8 @@ ColouringPopup::ColouringPopup(Activity& room, Node* busyLock, std::function<voi
         badges_.add(*layer_, kSketchPlaces.at(sketch - 1) + kBadgeOffset, isLocked(sketch))->setScale(0);
     }
     sketch_ = layer_->addSprite(sketchPicture(1), kCentre, {.opacity = 0});
+    // Its picture comes with the sketch that is chosen: decoding one now would only slow the room's coming in.
     fill_ = layer_->add<FloodFillSprite>();
-    fill_->initWithImage(decodedSketch(1));
     fill_->arrange(kCentre, {.opacity = 0});
     layer_->addSprite("DrawingSubView_Panle.png", {968, 454}, {.scale = 0});
     brush_ = layer_->addSprite(numbered("Drawing_Popup_Main_Brush_%d.png", kBrushSet), {1016, 624},
