@@ -203,7 +203,7 @@ void LevelScreen::showProgress() {
     if (gateIsOpen) {
         openSchoolUpTo(story);
     }
-    placeByLastEnteredLevel();
+    placeByLastEnteredLevel(parked && !gateIsOpen);
 }
 
 void LevelScreen::open(int k) {
@@ -243,16 +243,15 @@ void LevelScreen::showChildAtDoor(int level) {
     glow_->show();
 }
 
-void LevelScreen::placeByLastEnteredLevel() {
+void LevelScreen::placeByLastEnteredLevel(bool childrenWaitByTheBus) {
     const int last = NativeBridge::GetUserDefaultInt(keys::kLastEnteredLevel);
     if (last == kFirstSchoolLevel || NativeBridge::GetUserDefaultBool(keys::kCameThroughGate)) {
         showChildAtDoor(kFirstSchoolLevel);
         NativeBridge::SetUserDefaultBool(keys::kCameThroughGate, false);
     } else if (last > kFirstSchoolLevel && last <= kLastLevel) {
         showChildAtDoor(last);
-    } else if (NativeBridge::GetUserDefaultBool(keys::kBusHasParked) &&
-               !NativeBridge::GetUserDefaultBool(keys::kGateIsOpen)) {
-        // The four wait by the parked bus for the gate to open: the room left before the ride stays behind.
+    } else if (childrenWaitByTheBus) {
+        // The four wait for the gate to open: the room left before the ride stays behind.
     } else if (last == 1) {
         placeChild(kRooms.front().child);
     } else if (last == 2 || last == 3) {

@@ -56,7 +56,7 @@ private:
     void showChildAtDoor(int level);
     void walkIntoTheFirstRoom();
     void showArrivedBus();
-    void placeByLastEnteredLevel();
+    void placeByLastEnteredLevel(bool childrenWaitByTheBus);
 
     // Touches.
     bool mayTouchTheMap() const;
