@@ -20,11 +20,11 @@ std::optional<std::filesystem::path> Assets::locate(std::string_view name) {
     return file;
 }
 
-std::optional<std::string> Assets::read(std::string_view name) {
+std::optional<std::string> Assets::read(std::string_view name, std::size_t most) {
     const auto file = folder_ / name;
     std::error_code error;
     // A damaged disk may claim any size: the rest of the game needs the memory more.
-    auto bytes = std::filesystem::file_size(file, error) <= kLargestFile ? readFile(file) : std::nullopt;
+    auto bytes = std::filesystem::file_size(file, error) <= kLargestFile ? readFile(file, most) : std::nullopt;
     if (!bytes) {
         noteMissed(name);
     }
@@ -43,16 +43,16 @@ std::shared_ptr<Texture> Assets::texture(std::string_view name) {
     if (const auto cached = textures_.find(name); cached != textures_.end()) {
         return cached->second;
     }
-    std::string bytes = read(name).value_or("");
     // A file cut short keeps its size, so that the layout and the hit areas stay as they were.
-    const auto size = measurePngHeader(bytes);
+    const auto size = measurePngHeader(read(name, kPngHeaderSize).value_or(""));
     if (!size) {
         noteMissed(name);
         return nullptr;
     }
-    // Pictures are drawn only while their assets live.
-    auto decode = [this, file = std::string{name}, png = std::move(bytes)] {
-        auto image = Image::decodePng(png);
+    // Pictures are drawn only while their assets live. The file is read when the pixels are wanted, and again if
+    // they are let go of: the compressed bytes would otherwise stay in memory as long as the texture.
+    auto decode = [this, file = std::string{name}] {
+        auto image = Image::decodePng(read(file).value_or(""));
         if (!image) {
             noteMissed(file);
         }

@@ -19,7 +19,8 @@ public:
 
     /// Where the file is, if it exists and is of a sensible size. An absolute path stands for itself.
     std::optional<std::filesystem::path> locate(std::string_view name);
-    std::optional<std::string> read(std::string_view name);
+    /// All of the file, or its first `most` bytes.
+    std::optional<std::string> read(std::string_view name, std::size_t most = SIZE_MAX);
     std::optional<Image> image(std::string_view name);
     std::shared_ptr<Texture> texture(std::string_view name);
 

@@ -58,11 +58,11 @@ void DrawList::addQuad(Texture* texture, const Rect& area, const Affine& transfo
         batches_.back().clip != clip_) {
         batches_.push_back({texture, blend, clip_, 0});
     }
-    const Size texels = texture ? texture->size() : Size{1, 1};
+    const Rect held = texture ? texture->held() : Rect{{}, {1, 1}};
     const auto corners = area.corners();
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
         const Vec2 at = transform(corners[corner]);
-        const Vec2 uv = corners[corner] / texels;
+        const Vec2 uv = (corners[corner] - held.origin) / held.size;
         vertices_.push_back({static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(uv.x),
                              static_cast<float>(1 - uv.y), color.premultiplied()});
         ++batches_.back().vertexCount;

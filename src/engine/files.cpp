@@ -2,6 +2,7 @@
 
 #include "engine/handle.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -18,9 +19,9 @@ bool writeToDisk(const std::filesystem::path& file, std::string_view contents) {
 
 } // namespace
 
-std::optional<std::string> readFile(const std::filesystem::path& file) {
+std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t most) {
     std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
+    const auto size = std::min<std::uintmax_t>(std::filesystem::file_size(file, error), most);
     const File in{error ? nullptr : std::fopen(file.c_str(), "rb")};
     if (!in) {
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -7,7 +8,8 @@
 
 namespace engine {
 
-std::optional<std::string> readFile(const std::filesystem::path& file);
+/// All of the file, or its first `most` bytes.
+std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t most = SIZE_MAX);
 
 /// Writes beside the file and renames over it, so that a reader finds the old contents or the new, never a part.
 [[nodiscard]] bool replaceFile(const std::filesystem::path& file, std::string_view contents);

@@ -106,6 +106,14 @@ std::string Image::encodePng() const {
     return view && IMG_SavePNG_RW(view.get(), &sink, 0) == 0 ? bytes : std::string{};
 }
 
+Image Image::cropped(int x, int row, int columns, int rows) const {
+    Image part{columns, rows};
+    for (int line = 0; line < rows; ++line) {
+        std::copy_n(&at(x, row + line), columns, &part.at(0, line));
+    }
+    return part;
+}
+
 void Image::premultiply() {
     for (Color& pixel : pixels) {
         if (pixel.a != 255) {

@@ -28,6 +28,9 @@ struct Image {
     Color& at(int x, int row) { return pixels[index(x, row)]; }
     const Color& at(int x, int row) const { return pixels[index(x, row)]; }
 
+    /// The part `columns` wide and `rows` high whose top left pixel is at (`x`, `row`), all of it inside.
+    Image cropped(int x, int row, int columns, int rows) const;
+
     void premultiply();
     void unpremultiply();
     void flipVertically();
@@ -38,6 +41,8 @@ private:
 
 /// The size of a PNG file whose checksums are all in order. Far cheaper than decoding it.
 std::optional<Size> measurePng(std::string_view bytes);
+/// The start of a PNG file that holds its size: the signature and the header chunk.
+constexpr std::size_t kPngHeaderSize = 33;
 /// The size that a PNG file's header gives, whatever follows it.
 std::optional<Size> measurePngHeader(std::string_view bytes);
 

@@ -4,15 +4,17 @@
 #include "engine/gl_object.h"
 
 #include <functional>
+#include <future>
 #include <span>
 
 namespace engine {
 
 /// A picture on the GPU, top row first, with premultiplied alpha. Its size is known at once, but its pixels are
-/// fetched only when it is first drawn: a scene pays neither time nor memory for what it never shows.
+/// fetched only when it is first drawn: a scene pays neither time nor memory for what it never shows. Of the pixels,
+/// only the part that is not clear is held.
 class Texture {
 public:
-    /// Gives the pixels, with straight alpha.
+    /// Gives the pixels, with straight alpha, on any thread, as often as asked.
     using Source = std::function<Image()>;
 
     Texture(Size size, Source source);
@@ -23,14 +25,19 @@ public:
 
     Size size() const { return size_; }
     /// Whether its pixels are on the GPU, or have yet to be fetched.
-    bool fetched() const { return !source_; }
+    bool fetched() const { return fetched_; }
     /// Fetches the pixels of several at once, decoding them side by side, as a scene's first frame wants them all.
     static void fetchAll(std::vector<Texture*> textures);
+    /// Starts decoding the pixels on a thread of their own, for a picture that is about to be drawn.
+    void fetchAhead();
+    /// Frees its texels, which are fetched again when next drawn. A texture that uploads its own texels keeps them.
+    void letGo();
     std::span<const Patch> coverage();
     /// For those who change the texels afterwards.
     void setCoverage(std::vector<Patch> patches);
-    /// Keeps thin lines whole when the picture is shown much smaller than it is.
-    void smoothWhenShrunk();
+    /// The part of the picture that its texels on the GPU stretch over, in pixels from its bottom left corner: the rest
+    /// is clear. Known once the pixels are.
+    const Rect& held() const { return held_; }
 
     /// Binds it to GL_TEXTURE_2D and returns its name.
     unsigned bind();
@@ -44,15 +51,19 @@ private:
     struct Fetched {
         Image image;
         std::vector<Patch> coverage;
+        Rect held;
     };
     static Fetched fetch(const Source& source);
+    /// Into a new GL texture, which is left bound.
     void upload(const Fetched& fetched);
 
     Size size_;
     Source source_;
+    std::future<Fetched> ahead_;
     GlObject object_;
+    Rect held_;
     std::vector<Patch> coverage_;
-    bool wantsMipmaps_ = false;
+    bool fetched_;
 };
 
 } // namespace engine

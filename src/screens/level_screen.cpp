@@ -2,6 +2,7 @@
 
 #include "app/ad_network.h"
 #include "app/native_bridge.h"
+#include "engine/nearby_pictures.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,8 @@ LevelScreen::LevelScreen() : ScreenLayer(kMapSqueeze) {
 
     showProgress();
     assets().forgetTextures();
+    // Eleven windows of pictures would stay in memory once the map had been scrolled from end to end.
+    schedule("nearby pictures", 0, [this] { keepPicturesNear(*scroll_, director().winSize().y); });
 
     comingSoon_ = add<ComingSoonPopup>();
     comingSoon_->setZ(1000);

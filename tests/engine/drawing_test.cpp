@@ -1,5 +1,6 @@
 #include "engine/files.h"
 #include "engine/line.h"
+#include "engine/nearby_pictures.h"
 #include "engine/progress_bar.h"
 #include "engine/render_texture.h"
 #include "support/bare_engine.h"
@@ -60,6 +61,41 @@ TEST_F(Drawing, SkippingEmptyPartsAndNotBlendingSolidOnesChangesNoPixel) {
     }
 }
 
+TEST_F(Drawing, OnlyTheShownPartOfAPictureIsHeldAndAVeilOfOneColourIsOneTexelWithNoPixelChanged) {
+    // A blot with clear surroundings, and its twin whose faint corners keep every pixel held.
+    Image blot{300, 200};
+    for (int row = 40; row < 150; ++row) {
+        for (int x = 60; x < 250; ++x) {
+            blot.at(x, row) = {static_cast<std::uint8_t>(x), 120, static_cast<std::uint8_t>(row), 200};
+        }
+    }
+    Image whole = blot;
+    whole.at(0, 0) = whole.at(299, 199) = {0, 0, 0, 1};
+    const Color veilColour{20, 30, 200, 100};
+    auto* veil = scene().add<Sprite>();
+    veil->setTexture(std::make_shared<Texture>(Image{500, 300, veilColour}));
+    veil->setPosition({900, 384});
+    addBlock(scene(), {640, 384}, {1280, 768}, kRed)->setZ(-1);
+    auto* sprite = scene().add<Sprite>();
+    const auto frameWith = [&](const Image& picture) {
+        sprite->setTexture(std::make_shared<Texture>(picture));
+        director().draw();
+        return Renderer::read({director().windowPixels()}).pixels;
+    };
+    for (const double degrees : {0, 20}) {
+        sprite->arrange({400.3, 380}, {.scale = 1.3, .rotation = degrees});
+        const auto held = frameWith(blot);
+        EXPECT_EQ(sprite->texture()->held(), (Rect{{59, 49}, {192, 112}}));
+        EXPECT_TRUE(
+            std::ranges::equal(frameWith(whole), held, [](Color a, Color b) { return differenceOf(a, b) <= 2; }));
+    }
+    EXPECT_EQ(veil->texture()->held(), (Rect{{}, {500, 300}}));
+    const Color onRed{163, 12, 78}; // the premultiplied veil, 39% opaque, over red
+    for (const Vec2 point : {Vec2{651, 235}, Vec2{900, 384}, Vec2{1149, 533}}) {
+        EXPECT_THAT(colorAt(point), IsAbout(onRed)) << point.x;
+    }
+}
+
 TEST_F(Drawing, AFrameFetchesItsNewPicturesTogetherButNoneOutOfSight) {
     std::vector<std::pair<Vec2, Color>> blocks;
     std::vector<Sprite*> shown;
@@ -85,6 +121,43 @@ TEST_F(Drawing, AFrameFetchesItsNewPicturesTogetherButNoneOutOfSight) {
     EXPECT_TRUE(std::ranges::all_of(shown, [](const Sprite* block) { return block->texture()->fetched(); }));
     EXPECT_FALSE(away->texture()->fetched());
     EXPECT_FALSE(hidden->texture()->fetched());
+}
+
+TEST_F(Drawing, ATallLayerKeepsOnlyItsBigPicturesNearTheWindowAndFetchesThemAgainAsTheyComeBack) {
+    constexpr double kWindow = 768;
+    Layer* column = scene().addLayer();
+    Sprite* low = column->addSprite("LS_Background_1.png", {640, 384});
+    const Sprite* small = addBlock(*column, {640, 384}, {100, 100});
+    const Sprite* middle = column->addSprite("LS_Background_2.png", {640, 384 + 2 * kWindow + 10});
+    const Sprite* top = column->addSprite("LS_Background_3.png", {640, 384 + 4 * kWindow});
+    auto* twin = column->add<Sprite>();
+    twin->setTexture(low->texture());
+    twin->setPosition(top->position());
+    const auto keepNear = [column] { keepPicturesNear(*column, kWindow); };
+    director().draw();
+    const Image atTheBottom = Renderer::read({director().windowPixels()});
+
+    column->setPosition({0, -4 * kWindow});
+    keepNear();
+    EXPECT_FALSE(middle->texture()->fetched()) << "decoded ahead, but not yet drawn";
+    EXPECT_TRUE(low->texture()->fetched()) << "its twin is in view";
+    director().draw();
+    EXPECT_TRUE(top->texture()->fetched());
+    twin->removeFromParent();
+    director().step();
+    keepNear();
+    EXPECT_FALSE(low->texture()->fetched());
+    EXPECT_TRUE(small->texture()->fetched()) << "too small to be worth fetching again";
+    column->setPosition({0, -2 * kWindow - 10});
+    director().draw();
+    EXPECT_TRUE(middle->texture()->fetched());
+
+    column->setPosition({});
+    director().draw();
+    EXPECT_EQ(Renderer::read({director().windowPixels()}).pixels, atTheBottom.pixels);
+    keepNear();
+    EXPECT_TRUE(middle->texture()->fetched()) << "not far enough to let go";
+    EXPECT_FALSE(top->texture()->fetched());
 }
 
 TEST_F(Drawing, TheCacheLetsGoOfThePicturesOfAScenePastButKeepsThoseStillShown) {
