@@ -16,6 +16,10 @@ namespace engine {
 class Assets {
 public:
     explicit Assets(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    Assets(const Assets&) = delete;
+    Assets& operator=(const Assets&) = delete;
+    /// A picture may still be decoding ahead, and reading its file from here.
+    ~Assets() { textures_.clear(); }
 
     /// Where the file is, if it exists and is of a sensible size. An absolute path stands for itself.
     std::optional<std::filesystem::path> locate(std::string_view name);

@@ -114,11 +114,12 @@ void Director::stopAnimation() {
 void Director::draw() {
     // The pictures that a scene shows for the first time are decoded side by side, and the frame made again with them.
     makeFrame(true);
+    const Target window{windowPixels_};
     if (!frame_.unfetched().empty()) {
-        Texture::fetchAll(frame_.unfetched());
+        // The first time, the driver compiles its shaders meanwhile.
+        Texture::fetchAll(frame_.unfetched(), [&] { renderer().warmUp(window); });
         makeFrame(false);
     }
-    const Target window{windowPixels_};
     Renderer::clear(window, Color::grey(0));
     renderer().render(frame_, window);
 }

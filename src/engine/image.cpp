@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <algorithm>
+#include <png.h>
 #include <zlib.h>
 
 namespace engine {
@@ -71,13 +72,22 @@ std::optional<Image> Image::decodePng(std::string_view bytes) {
     if (!measurePng(bytes)) {
         return std::nullopt;
     }
-    // Once, before textures are decoded side by side.
-    static const bool kDecoderReady = IMG_Init(IMG_INIT_PNG) != 0;
-    if (!kDecoderReady) {
+    // Straight into the image's pixels, in its own format: a picture is decoded at the moment it is first wanted.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) == 0) {
         return std::nullopt;
     }
-    const Surface decoded{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)};
-    return decoded ? fromSurface(*decoded) : std::nullopt;
+    png.format = PNG_FORMAT_RGBA;
+    Image image;
+    image.width = static_cast<int>(png.width);
+    image.height = static_cast<int>(png.height);
+    image.pixels.resize(static_cast<std::size_t>(png.width) * png.height);
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return image;
 }
 
 std::optional<Image> Image::fromSurface(SDL_Surface& surface) {

@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -142,6 +143,24 @@ void Renderer::render(const DrawList& list, const Target& target) {
         glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
         first += batch.vertexCount;
     }
+}
+
+void Renderer::warmUp(const Target& target) {
+    if (std::exchange(warm_, true)) {
+        return;
+    }
+    // A picture's sides are powers of two or not, and its parts solid or blended.
+    Image oblong{3, 2, kWhite};
+    oblong.at(0, 0) = Color::grey(0);
+    Texture unsquare{oblong};
+    DrawList list;
+    list.reset({{}, target.pixels});
+    for (Texture* texture : {&white_, &unsquare}) {
+        for (const Blend blend : {Blend::Replace, Blend::Normal}) {
+            list.picture(*texture, {{}, {1, 1}}, {}, kWhite, blend);
+        }
+    }
+    render(list, target);
 }
 
 Image Renderer::read(const Target& target) {

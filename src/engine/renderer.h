@@ -21,6 +21,10 @@ public:
 
     static void clear(const Target& target, Color color);
     void render(const DrawList& list, const Target& target);
+    /// Has the driver compile the shaders that it makes for each way of blending and sampling the first time that it
+    /// meets it, which is otherwise the first frame's work. Only the first call does anything, and it may leave a pixel
+    /// of the target changed.
+    void warmUp(const Target& target);
     /// The target's pixels, upright and still premultiplied.
     static Image read(const Target& target);
 
@@ -29,6 +33,7 @@ private:
     GlObject vertexBuffer_;
     int projectionUniform_;
     Texture white_{Image{1, 1, kWhite}};
+    bool warm_ = false;
 };
 
 } // namespace engine

@@ -86,15 +86,18 @@ void Texture::setCoverage(std::vector<Patch> patches) {
 }
 
 Texture::Fetched Texture::fetch(const Source& source) {
-    const Image image = source();
+    Image image = source();
+    const int pictureRows = image.height;
     // Most pictures are a subject on a clear ground, and the driver need hold only the subject.
     const std::optional<PixelBox> shown = shownPart(image);
     if (!shown) {
         return {Image{1, 1}, {}, {{}, {1, 1}}};
     }
-    Image part = image.cropped(shown->x, shown->row, shown->columns, shown->rows);
+    Image part = shown->columns == image.width && shown->rows == image.height
+                     ? std::move(image)
+                     : image.cropped(shown->x, shown->row, shown->columns, shown->rows);
     part.premultiply();
-    const Rect held{{shown->x, image.height - shown->row - shown->rows}, part.size()};
+    const Rect held{{shown->x, pictureRows - shown->row - shown->rows}, part.size()};
     std::vector<Patch> coverage = coverageOf(part);
     for (Patch& patch : coverage) {
         patch.area.origin += held.origin;
@@ -106,7 +109,7 @@ Texture::Fetched Texture::fetch(const Source& source) {
     return {std::move(part), std::move(coverage), held};
 }
 
-void Texture::fetchAll(std::vector<Texture*> textures) {
+void Texture::fetchAll(std::vector<Texture*> textures, const std::function<void()>& meanwhile) {
     std::sort(textures.begin(), textures.end());
     textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
     std::erase_if(textures, [](const Texture* texture) { return texture->fetched(); });
@@ -135,6 +138,9 @@ void Texture::fetchAll(std::vector<Texture*> textures) {
         std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 1U), textures.size()));
     for (std::jthread& member : team) {
         member = std::jthread{decode};
+    }
+    if (meanwhile) {
+        meanwhile();
     }
     for (std::size_t uploaded = 0; uploaded < textures.size(); ++uploaded) {
         std::unique_lock lock{readiness};

@@ -27,7 +27,8 @@ public:
     /// Whether its pixels are on the GPU, or have yet to be fetched.
     bool fetched() const { return fetched_; }
     /// Fetches the pixels of several at once, decoding them side by side, as a scene's first frame wants them all.
-    static void fetchAll(std::vector<Texture*> textures);
+    /// This thread does `meanwhile` while they decode.
+    static void fetchAll(std::vector<Texture*> textures, const std::function<void()>& meanwhile = {});
     /// Starts decoding the pixels on a thread of their own, for a picture that is about to be drawn.
     void fetchAhead();
     /// Frees its texels, which are fetched again when next drawn. A texture that uploads its own texels keeps them.
