@@ -6,8 +6,11 @@
 namespace game {
 namespace {
 
+/// Squeezes the scene to what the banner leaves of the window's height. A height that would leave nothing, or more
+/// than the whole window, is no banner.
 void makeRoomForBanner(double heightInPixels, NativeBridge::BannerSource source) {
-    NativeBridge::GameAdsScaleSet(static_cast<float>(1 - heightInPixels / state.CurscreenSize.y), source);
+    const auto scale = static_cast<float>(1 - heightInPixels / state.CurscreenSize.y);
+    NativeBridge::GameAdsScaleSet(scale > 0 && scale <= 1 ? scale : 1, source);
 }
 
 /// Hands the outcome of a video to the settings overlay, which polls the key.

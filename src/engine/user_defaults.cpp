@@ -40,20 +40,26 @@ std::optional<Value> parseValue(std::string_view type, std::string_view text) {
     return type == "string" ? std::optional<Value>{std::string{text}} : std::nullopt;
 }
 
-std::optional<UserDefaults::Values> parse(const std::filesystem::path& file) {
+struct Parsed {
+    UserDefaults::Values values;
+    bool whole = true; ///< every entry could be read
+};
+
+/// Nothing when the file is not a saved game at all. An entry that cannot be read is left out.
+std::optional<Parsed> parse(const std::filesystem::path& file) {
     pugi::xml_document document;
     if (!document.load_file(file.c_str()) || !document.child(kRoot)) {
         return std::nullopt;
     }
-    UserDefaults::Values values;
+    Parsed parsed;
     for (const pugi::xml_node entry : document.child(kRoot)) {
-        auto value = parseValue(entry.name(), entry.attribute("value").value());
-        if (!value) {
-            return std::nullopt;
+        if (auto value = parseValue(entry.name(), entry.attribute("value").value())) {
+            parsed.values[entry.attribute("key").value()] = std::move(*value);
+        } else {
+            parsed.whole = false;
         }
-        values[entry.attribute("key").value()] = std::move(*value);
     }
-    return values;
+    return parsed;
 }
 
 std::string print(const UserDefaults::Values& values) {
@@ -76,14 +82,20 @@ UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) 
     if (std::error_code error; !std::filesystem::exists(file_, error)) {
         return;
     }
-    if (auto values = parse(file_)) {
-        values_ = std::move(*values);
-    } else {
-        setDamagedFileAside();
+    auto parsed = parse(file_);
+    if (parsed && parsed->whole) {
+        values_ = std::move(parsed->values);
+        return;
+    }
+    keepDamagedFileAside();
+    if (parsed) {
+        values_ = std::move(parsed->values);
+        changed_ = true;
+        flush();
     }
 }
 
-void UserDefaults::setDamagedFileAside() {
+void UserDefaults::keepDamagedFileAside() {
     std::error_code error;
     std::string aside;
     for (int n = 1; aside.empty() || std::filesystem::exists(aside, error); ++n) {
@@ -92,12 +104,17 @@ void UserDefaults::setDamagedFileAside() {
     std::filesystem::rename(file_, aside, error);
     mayWrite_ = !error;
     warned_ = !mayWrite_;
-    warn(mayWrite_ ? fmt::format("the saved game is damaged; it is kept as {} and the game starts afresh", aside)
+    warn(mayWrite_ ? fmt::format("the saved game is damaged; it is kept as {} and the game goes on with what could "
+                                 "be read of it",
+                                 aside)
                    : fmt::format("the saved game {} is damaged and cannot be moved; progress will not be saved",
                                  file_.string()));
 }
 
 void UserDefaults::set(std::string_view key, Value value) {
+    if (const float* number = std::get_if<float>(&value); number && !std::isfinite(*number)) {
+        return;
+    }
     const auto [entry, isNew] = values_.try_emplace(std::string{key}, value);
     changed_ |= isNew || entry->second != value;
     entry->second = std::move(value);

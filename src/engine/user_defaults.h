@@ -14,13 +14,14 @@ public:
     using Value = std::variant<bool, int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
-    /// A damaged file is set aside under another name, and the store starts empty.
+    /// A damaged file is kept aside under another name, and the store goes on with the entries that could be read.
     explicit UserDefaults(std::filesystem::path file);
 
     bool getBool(std::string_view key) const { return get<bool>(key); }
     int getInt(std::string_view key) const { return get<int>(key); }
     float getFloat(std::string_view key) const { return get<float>(key); }
     std::string getString(std::string_view key) const { return get<std::string>(key); }
+    /// A float that is not finite could not be read back, so it is not kept: the key keeps its value.
     void set(std::string_view key, Value value);
     const Values& values() const { return values_; }
 
@@ -35,7 +36,7 @@ private:
         return value ? *value : T{};
     }
 
-    void setDamagedFileAside();
+    void keepDamagedFileAside();
 
     std::filesystem::path file_;
     Values values_;

@@ -3,6 +3,7 @@
 #include "support/player.h"
 
 #include <gmock/gmock.h>
+#include <limits>
 
 namespace game {
 namespace {
@@ -31,6 +32,38 @@ TEST(Banner, SqueezesTheSceneWhenItLoadsButNotOnceItHasBeenHidden) {
     player.wait(1);
     EXPECT_FALSE(Player::seen("Host_Banner.png"));
     EXPECT_EQ(store().getFloat("AdScale"), 0.875F);
+    EXPECT_EQ(sceneHeightScale(), 1);
+}
+
+TEST(Banner, ThatGivesNoScaleBetweenNothingAndWholeCountsAsNoBannerAndKeepsTheSavedGame) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const std::vector<std::pair<double, double>> windowAndBannerHeights{
+        {768, kNaN}, {768, kInfinity}, {768, -kInfinity}, {768, 768}, {768, 1000}, {768, -64}, {0, 64}, {0, 0}};
+    {
+        Player player{Screen::Bathroom};
+        player.wait(1);
+        for (const auto& [window, banner] : windowAndBannerHeights) {
+            NativeBridge::SetUserDefaultInt("WhichLevelComplete", 4);
+            AdNetwork::bannerAdScaleGet(64);
+            state.CurscreenSize.y = window;
+            AdNetwork::bannerAdScaleGet(banner);
+            player.wait(1);
+            EXPECT_EQ(store().getFloat("AdScale"), 1) << window << " " << banner;
+            EXPECT_EQ(sceneHeightScale(), 1);
+
+            player.restart();
+            EXPECT_EQ(store().getInt("WhichLevelComplete"), 4) << window << " " << banner;
+            player.jumpTo(Screen::Bathroom);
+        }
+        EXPECT_FALSE(std::filesystem::exists(director().writableFolder() / "UserDefaults.xml.damaged-1"));
+    }
+
+    Player withBanner{Screen::Bathroom, 1, {.allAds = true}};
+    state.CurscreenSize.y = 0;
+    withBanner.wait(1.5);
+    EXPECT_TRUE(Player::seen("Host_Banner.png"));
+    EXPECT_EQ(store().getFloat("AdScale"), 1);
     EXPECT_EQ(sceneHeightScale(), 1);
 }
 

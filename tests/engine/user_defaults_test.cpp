@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <gmock/gmock.h>
+#include <limits>
 #include <sys/wait.h>
 #include <thread>
 
@@ -59,6 +60,38 @@ TEST_F(Store, EveryDamagedFileIsKeptAsideWithOneWarning) {
     }
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(readFile(file_.string() + ".damaged-" + std::to_string(i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(Store, AnUnreadableEntryIsDroppedAloneAndTheFileKeptAsideOnce) {
+    const std::string contents = R"(<userDefaults><int key="level" value="7"/><int key="level" value="seven"/>)"
+                                 R"(<colour key="sky" value="blue"/><float key="AdScale" value="-inf"/>)"
+                                 R"(<int key="Unheard" value="1.5"/><bool key="door" value="true"/></userDefaults>)";
+    ASSERT_TRUE(replaceFile(file_, contents));
+    EXPECT_EQ(linesWarnedBy([&] {
+                  UserDefaults store{file_};
+                  EXPECT_EQ(store.values(), (UserDefaults::Values{{"level", 7}, {"door", true}}));
+                  store.flush();
+              }),
+              1);
+    EXPECT_EQ(readFile(file_.string() + ".damaged-1"), contents);
+    EXPECT_EQ(linesWarnedBy([&] { EXPECT_EQ(UserDefaults{file_}.getInt("level"), 7); }), 0);
+    EXPECT_FALSE(std::filesystem::exists(file_.string() + ".damaged-2"));
+}
+
+TEST_F(Store, NeverWritesAFloatThatItCouldNotReadBack) {
+    UserDefaults store{file_};
+    store.set("scale", 0.5F);
+    for (const float odd : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()}) {
+        store.set("scale", odd);
+        store.set("other", odd);
+        store.flush();
+        EXPECT_EQ(store.getFloat("scale"), 0.5F);
+        EXPECT_EQ(linesWarnedBy([&] {
+                      EXPECT_EQ(UserDefaults{file_}.values(), (UserDefaults::Values{{"scale", 0.5F}}));
+                  }),
+                  0);
     }
 }
 
