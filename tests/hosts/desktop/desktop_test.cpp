@@ -1,9 +1,12 @@
+#include "engine/files.h"
 #include "hosts/desktop/frame_loop.h"
 #include "hosts/desktop/options.h"
 #include "support/command.h"
 #include "support/player.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <thread>
 
 namespace game {
 namespace {
@@ -63,6 +66,63 @@ TEST(WindowEvents, LosingFocusOrMinimisingPutsTheHeldToolBack) {
     EXPECT_FALSE(director().animating());
     windowIs(SDL_WINDOWEVENT_RESTORED);
     EXPECT_TRUE(director().animating());
+}
+
+/// The desktop's web page opener, as a script that notes what it was given and answers with `exitCode`.
+void installOpener(const ScratchFolder& folder, int exitCode) {
+    const std::filesystem::path opener = folder / "xdg-open";
+    ASSERT_TRUE(replaceFile(opener, fmt::format("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '{}'\nexit {}\n",
+                                                (folder / "given").string(), exitCode)));
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+}
+
+TEST(WebPages, OpenThroughTheDesktopsOpenerOrACardSaysThatNoneWould) {
+    const std::string usualPath = std::getenv("PATH");
+    const std::string oddAddress = "https://example.org/a b'\"$(touch opened);`touch opened`";
+    struct Case {
+        const char* what;
+        std::optional<int> openerAnswers; ///< no opener at all, if none
+        std::string address;
+        bool opens;
+    };
+    for (const Case& each : std::vector<Case>{{"no opener", std::nullopt, "https://example.org/rate", false},
+                                              {"a failing opener", 3, "https://example.org/rate", false},
+                                              {"an opener", 0, oddAddress, true},
+                                              {"not a web page", 0, "--help", false},
+                                              {"a file", 0, "file:///etc/passwd", false}}) {
+        const ScratchFolder folder;
+        if (each.openerAnswers) {
+            installOpener(folder, *each.openerAnswers);
+        }
+        Player player;
+        ::setenv("PATH", folder.path().c_str(), 1);
+        player.host.DesktopHost::openUrl(each.address);
+        ::setenv("PATH", usualPath.c_str(), 1);
+        // The opener is a process of its own, so this waits on the real clock: for a card, or for a moment after the
+        // opener has noted its address.
+        const auto given = folder / "given";
+        using Clock = std::chrono::steady_clock;
+        auto until = Clock::now() + std::chrono::seconds{5};
+        for (bool noted = false; Player::all<Card>().empty() && Clock::now() < until;) {
+            player.wait(0.1);
+            std::this_thread::sleep_for(std::chrono::milliseconds{20});
+            if (!std::exchange(noted, std::filesystem::exists(given)) && noted) {
+                until = Clock::now() + std::chrono::milliseconds{500};
+            }
+        }
+        const auto cards = Player::all<Card>();
+        EXPECT_EQ(cards.empty(), each.opens) << each.what;
+        if (!cards.empty()) {
+            EXPECT_EQ(Player::all<Label>().at(0)->text(), "No web browser would open") << each.what;
+            EXPECT_EQ(Player::all<Label>().at(1)->text(), each.address) << each.what;
+        }
+        const bool ran = std::filesystem::exists(given);
+        EXPECT_EQ(ran, each.openerAnswers && each.address.starts_with("https")) << each.what;
+        if (each.opens) {
+            EXPECT_EQ(readFile(given), each.address + "\n");
+        }
+        EXPECT_FALSE(std::filesystem::exists("opened"));
+    }
 }
 
 TEST(Sharing, PutsTheLinkOnTheClipboardAndSaysSo) {
