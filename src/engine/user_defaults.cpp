@@ -83,14 +83,13 @@ UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) 
         return;
     }
     auto parsed = parse(file_);
-    if (parsed && parsed->whole) {
-        values_ = std::move(parsed->values);
-        return;
+    if (!parsed || !parsed->whole) {
+        keepDamagedFileAside();
     }
-    keepDamagedFileAside();
     if (parsed) {
         values_ = std::move(parsed->values);
-        changed_ = true;
+        // The file that held them has been moved aside, so what could be read is saved again at once.
+        changed_ = !parsed->whole;
         flush();
     }
 }

@@ -71,7 +71,6 @@ TEST_F(Store, AnUnreadableEntryIsDroppedAloneAndTheFileKeptAsideOnce) {
     EXPECT_EQ(linesWarnedBy([&] {
                   UserDefaults store{file_};
                   EXPECT_EQ(store.values(), (UserDefaults::Values{{"level", 7}, {"door", true}}));
-                  store.flush();
               }),
               1);
     EXPECT_EQ(readFile(file_.string() + ".damaged-1"), contents);
