@@ -5,6 +5,7 @@ option(BRINDLEWICK_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 set(BRINDLEWICK_STORE_PAGE "https://example.org/brindlewick" CACHE STRING "The game's page in the store")
 set(BRINDLEWICK_DEVELOPER_PAGE "https://example.org/more-games" CACHE STRING "The maker's page in the store")
 set(BRINDLEWICK_PRIVACY_PAGE "https://example.org/privacy" CACHE STRING "The privacy policy")
+set(BRINDLEWICK_APP_ID "org.example.Brindlewick" CACHE STRING "The application's ID in the desktop's menu and in software centres")
 set(BRINDLEWICK_HOST_CLASS "org/example/brindlewick/HostActivity" CACHE STRING "The JNI class path of the host activity")
 
 string(REPEAT "_" 76 padding)
@@ -20,6 +21,7 @@ set(BRINDLEWICK_PLAYFUL_FONT "/usr/share/fonts/truetype/leckerli-one/LeckerliOne
     CACHE FILEPATH "The font of the children's names")
 set(BRINDLEWICK_SOUND_FONT "/usr/share/sounds/sf2/TimGM6mb.sf2" CACHE FILEPATH "The General MIDI instruments")
 
-file(RELATIVE_PATH BRINDLEWICK_INSTALLED_ASSETS "${CMAKE_INSTALL_FULL_BINDIR}"
+set(BRINDLEWICK_INSTALL_GAMESDIR "games" CACHE STRING "Where the program is installed, under the prefix")
+file(RELATIVE_PATH BRINDLEWICK_INSTALLED_ASSETS "${CMAKE_INSTALL_PREFIX}/${BRINDLEWICK_INSTALL_GAMESDIR}"
      "${CMAKE_INSTALL_FULL_DATADIR}/brindlewick/assets")
 configure_file(src/app/build_settings.h.in generated/app/build_settings.h @ONLY)

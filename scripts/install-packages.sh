@@ -7,8 +7,8 @@ declare -A packages=(
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
             libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libpugixml-dev libfmt-dev libcli11-dev
             librsvg2-dev sox lame flite abcmidi fluidsynth timgm6mb-soundfont fonts-quicksand fonts-leckerli-one"
-    [test]="libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xdotool"
-    [lint]="clang-format clang-tidy appstream desktop-file-utils"
+    [test]="libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xdotool librsvg2-bin"
+    [lint]="clang-format clang-tidy appstream desktop-file-utils groff-base"
 )
 
 if ! command -v dpkg-query >/dev/null; then
@@ -16,11 +16,15 @@ if ! command -v dpkg-query >/dev/null; then
     exit 0
 fi
 
-missing=()
+wanted=()
 for purpose in "$@"; do
-    for package in ${packages[$purpose]}; do
-        dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -x installed >/dev/null || missing+=("$package")
-    done
+    wanted+=(${packages[$purpose]})
+done
+# One question for all of them: dpkg-query names those that it knows, and is silent on the others.
+installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null | sed -n 's/^installed //p' || true)
+missing=()
+for package in "${wanted[@]}"; do
+    grep -qxF "$package" <<<"$installed" || missing+=("$package")
 done
 ((${#missing[@]})) || exit 0
 

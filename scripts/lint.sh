@@ -30,6 +30,12 @@ for host in src/hosts/*/; do
     fi
 done
 
+# What the desktop reads of an installed copy: its menu entry, its entry in software centres, and its manual.
+desktop-file-validate "$build"/packaging/*.desktop
+appstreamcli validate --no-net --explain "$build"/packaging/*.metainfo.xml
+warnings=$(LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 packaging/brindlewick.6 2>&1)
+[[ -z $warnings ]] || { echo "packaging/brindlewick.6: $warnings" >&2 && exit 1; }
+
 # clang-tidy cannot read g++'s precompiled headers, so it gets a copy of the compile commands without them.
 mkdir -p "$build/lint"
 sed -E 's/ -Winvalid-pch -include [^ ]+//; s/ -Wshadow=local//' "$build/compile_commands.json" >"$build/lint/compile_commands.json"

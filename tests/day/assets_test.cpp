@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 std::vector<std::string> bakedNames() {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator{BUILD_DIR "/assets"}) {
-        names.push_back(entry.path().filename());
+        if (entry.path().filename() != "assets.list") { // what the game checks at start
+            names.push_back(entry.path().filename());
+        }
     }
     return names;
 }
@@ -51,6 +53,16 @@ TEST(BakedAssets, AreExactlyThoseThatTheGameNames) {
         std::erase_if(unused, fits);
     }
     EXPECT_THAT(unused, testing::IsEmpty());
+}
+
+TEST(BakedAssets, AreListedForTheGameToCheckAtStart) {
+    std::istringstream listed{readFile(BUILD_DIR "/assets/assets.list").value_or("")};
+    std::set<std::string> names;
+    for (std::string name; std::getline(listed, name);) {
+        names.insert(name);
+    }
+    const auto baked = bakedNames();
+    EXPECT_EQ(names, std::set<std::string>(baked.begin(), baked.end()));
 }
 
 /// The left channel, as the game's mixer decodes it.

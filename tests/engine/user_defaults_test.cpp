@@ -1,4 +1,5 @@
 #include "engine/files.h"
+#include "engine/text.h"
 #include "engine/user_defaults.h"
 #include "support/scratch_folder.h"
 
@@ -124,6 +125,50 @@ TEST_F(Store, AKillInTheMiddleOfWritingLeavesAWholeFile) {
         ::waitpid(writer, nullptr, 0);
         ASSERT_TRUE(UserDefaults{file_}.getString("ballast") == ballast);
     }
+}
+
+TEST_F(Store, TroubleIsAlsoWrittenInTheLogWhereAParentCanFindIt) {
+    const auto log = folder_ / "brindlewick.log";
+    keepWarningsIn(log);
+    ASSERT_TRUE(replaceFile(file_, "\x89PNG"));
+    linesWarnedBy([&] { const UserDefaults damaged{file_}; });
+    ASSERT_TRUE(replaceFile(folder_ / "blocked", "a file where the folder should be"));
+    linesWarnedBy([&] {
+        UserDefaults unwritable{folder_ / "blocked" / "store.xml"};
+        unwritable.set("level", 2);
+        unwritable.flush();
+    });
+    keepWarningsIn({});
+    linesWarnedBy([] { warn("after the log was let go"); });
+
+    std::istringstream lines{readFile(log).value_or("")};
+    std::vector<std::string> logged;
+    for (std::string line; std::getline(lines, line);) {
+        logged.push_back(line);
+    }
+    const testing::Matcher<std::string> dated =
+        testing::MatchesRegex("20[0-9][0-9]-[01][0-9]-[0-3][0-9] [0-9:]{8}  .*");
+    EXPECT_THAT(logged, testing::ElementsAre(testing::AllOf(dated, testing::HasSubstr("damaged")),
+                                             testing::AllOf(dated, testing::HasSubstr("cannot write"))));
+}
+
+TEST_F(Store, IsWrittenThroughALinkThatStaysALink) {
+    // A family may keep the saves elsewhere, say on a shared disk, and link to them; also through a link to a link.
+    const auto kept = folder_ / "shared disk" / "store.xml";
+    const auto hop = folder_ / "hop.xml";
+    ASSERT_TRUE(replaceFile(kept, "<userDefaults/>"));
+    std::filesystem::create_directories(file_.parent_path());
+    std::filesystem::create_symlink("../hop.xml", file_);
+    std::filesystem::create_symlink(kept, hop);
+
+    UserDefaults store{file_};
+    store.set("level", 4);
+    store.flush();
+    EXPECT_TRUE(std::filesystem::is_symlink(file_));
+    EXPECT_TRUE(std::filesystem::is_symlink(hop));
+    EXPECT_EQ(UserDefaults{kept}.getInt("level"), 4);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "saves" / "store.xml.new"));
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "shared disk" / "store.xml.new"));
 }
 
 } // namespace

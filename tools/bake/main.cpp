@@ -1,6 +1,7 @@
 // Bakes the sources under assets/ into the flat folder that the game loads: in parallel, and only what has changed.
 
 #include "bake/job.h"
+#include "bake/sheet.h"
 #include "engine/files.h"
 
 #include <CLI/CLI.hpp>
@@ -27,6 +28,8 @@ struct Options {
     fs::path output;
     fs::path soundFont;
     std::vector<std::pair<std::string, std::string>> copies;
+    std::string icon;
+    std::vector<int> iconSizes;
 };
 
 /// What was baked last time: name to fingerprint.
@@ -101,6 +104,17 @@ void writeLedger(const fs::path& file, const Ledger& ledger) {
     }
 }
 
+/// The game checks at start that every file it is given is there.
+void writeList(const fs::path& file, const std::map<std::string, Job>& jobs) {
+    std::string list;
+    for (const auto& [name, job] : jobs) {
+        list += name + '\n';
+    }
+    if (engine::readFile(file) != list && !engine::replaceFile(file, list)) {
+        fail("{} cannot be written", file.string());
+    }
+}
+
 void inParallel(const std::vector<const Job*>& jobs, const std::function<void(const Job&)>& work) {
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> workers(std::max(1U, std::thread::hardware_concurrency()));
@@ -146,8 +160,24 @@ bool bakeAll(const Options& options) {
         }
     });
     writeLedger(ledgerFile, after);
+    writeList(options.output / "assets.list", jobs);
     fmt::print("baked {} of {} assets\n", due.size(), jobs.size());
     return after.size() == jobs.size();
+}
+
+/// The picture `options.icon` alone, as "scalable.svg" and as "SIZE.png" for each size, for the desktop's menus.
+bool drawIcon(const Options& options) {
+    for (const fs::path& sheet : filesIn(options.sources / "art")) {
+        if (const auto svg = sheet.extension() == ".svg" ? pictureAlone(sheet, options.icon) : std::nullopt) {
+            bool written = engine::replaceFile(options.output / "scalable.svg", *svg);
+            for (const int size : options.iconSizes) {
+                written = engine::replaceFile(options.output / fmt::format("{}.png", size), drawnAsPng(*svg, size)) &&
+                          written;
+            }
+            return written;
+        }
+    }
+    fail("no sheet has {}", options.icon);
 }
 
 } // namespace
@@ -160,8 +190,13 @@ int main(int argc, char** argv) {
     app.add_option("output", options.output, "The folder to fill")->required();
     app.add_option("--sound-font", options.soundFont, "General MIDI instruments");
     app.add_option("--copy", options.copies, "A further file, and its name in the output");
+    app.add_option("--icon", options.icon, "Instead, draw this picture alone as the desktop's icon");
+    app.add_option("--icon-sizes", options.iconSizes, "The sizes of the icon, in pixels");
     CLI11_PARSE(app, argc, argv);
     try {
+        if (!options.icon.empty()) {
+            return bake::drawIcon(options) ? 0 : 1;
+        }
         return bake::bakeAll(options) ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -94,6 +94,24 @@ std::string bakePicture(const Sheet& sheet, const Sheet::Picture& picture) {
 
 } // namespace
 
+std::string drawnAsPng(const std::string& svg, int size) {
+    GError* error = nullptr;
+    const engine::Handle<RsvgHandle, g_object_unref> handle{
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error)};
+    const Surface surface{cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size)};
+    const Context context{cairo_create(surface.get())};
+    const RsvgRectangle viewport{0, 0, static_cast<double>(size), static_cast<double>(size)};
+    if (!handle || !rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) {
+        const engine::Handle<GError, g_error_free> reason{error};
+        fail("{}", reason ? reason->message : "cannot be drawn");
+    }
+    cairo_surface_flush(surface.get());
+    if (!inkOf(surface.get(), 1)) {
+        fail("draws nothing");
+    }
+    return encode(surface.get());
+}
+
 Jobs picturesOf(const fs::path& sheetFile) {
     const auto sheet = std::make_shared<const Sheet>(sheetFile);
     const std::size_t fingerprint = sheet->fingerprint();

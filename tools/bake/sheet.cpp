@@ -1,5 +1,7 @@
 #include "bake/sheet.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -118,6 +120,104 @@ Sheet::Sheet(const fs::path& file) {
 std::string Sheet::svgShowing(const Box& view) const {
     return fmt::format(R"(<svg viewBox="{0} {1} {2} {3}" width="{2}" height="{3}"{4}</svg>)", view.left, view.top,
                        view.width, view.height, body_);
+}
+
+namespace {
+
+std::string_view targetOf(std::string_view reference) {
+    reference.remove_prefix(std::min(reference.size(), reference.find('#') + 1));
+    return reference.substr(0, reference.find(')'));
+}
+
+/// The ids of all that `element` draws with, and all that those draw with in turn.
+void collectUses(pugi::xml_node element, const std::map<std::string_view, pugi::xml_node>& byId,
+                 std::set<std::string_view>& used) {
+    for (const auto& found : element.select_nodes(".//@*[starts-with(., 'url(#') or local-name() = 'href'] | "
+                                                  "@*[starts-with(., 'url(#') or local-name() = 'href']")) {
+        const std::string_view target = targetOf(found.attribute().value());
+        if (const auto it = byId.find(target); it != byId.end() && used.insert(it->first).second) {
+            collectUses(it->second, byId, used);
+        }
+    }
+}
+
+bool isWithin(pugi::xml_node node, pugi::xml_node outer) {
+    for (; node; node = node.parent()) {
+        if (node == outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A copy of an element's own attributes, less what only the sheet needs.
+void copyAttributes(pugi::xml_node from, pugi::xml_node to, bool keepId) {
+    for (const pugi::xml_attribute attribute : from.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name.starts_with("data-") || (!keepId && name == "id")) {
+            continue;
+        }
+        std::string value = attribute.value();
+        if (name == "class" && value.find("variant") != std::string::npos) {
+            value.erase(value.find("variant"), std::string_view{"variant"}.size());
+        }
+        to.append_attribute(attribute.name()) = value.c_str();
+    }
+}
+
+} // namespace
+
+std::optional<std::string> pictureAlone(const fs::path& sheetFile, std::string_view name) {
+    pugi::xml_document document;
+    load(document, sheetFile);
+    const pugi::xml_node root = document.child("svg");
+    std::set<fs::path> included;
+    expandIncludes(root, sheetFile.parent_path(), included);
+    std::map<std::string_view, pugi::xml_node> byId;
+    for (const auto& id : root.select_nodes(".//@id")) {
+        byId.emplace(id.attribute().value(), id.parent());
+    }
+    const auto picture = byId.find(name);
+    if (picture == byId.end()) {
+        return std::nullopt;
+    }
+    const pugi::xml_node element = picture->second;
+    std::set<std::string_view> used;
+    collectUses(element, byId, used);
+
+    const Box box = pictureOf(element).box;
+    pugi::xml_document alone;
+    pugi::xml_node svg = alone.append_child("svg");
+    svg.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
+    svg.append_attribute("viewBox") = fmt::format("{} {} {} {}", box.left, box.top, box.width, box.height).c_str();
+    svg.append_attribute("width") = box.width;
+    svg.append_attribute("height") = box.height;
+    for (const auto& style : root.select_nodes(".//style")) {
+        svg.append_copy(style.node());
+    }
+    pugi::xml_node defs = svg.append_child("defs");
+    for (const auto& [id, node] : byId) {
+        const bool inside = std::ranges::any_of(
+            used, [&](std::string_view other) { return other != id && isWithin(node, byId.at(other)); });
+        if (used.contains(id) && !inside && !isWithin(node, element)) {
+            defs.append_copy(node);
+        }
+    }
+    // What the picture inherits from the groups around it in the sheet.
+    std::vector<pugi::xml_node> ancestors;
+    for (pugi::xml_node up = element.parent(); up && up != root; up = up.parent()) {
+        ancestors.push_back(up);
+    }
+    pugi::xml_node parent = svg;
+    for (auto up = ancestors.rbegin(); up != ancestors.rend(); ++up) {
+        parent = parent.append_child(up->name());
+        copyAttributes(*up, parent, false);
+    }
+    pugi::xml_node copy = parent.append_copy(element);
+    copy.remove_attribute("data-box");
+    std::ostringstream out;
+    alone.save(out, "  ", pugi::format_default | pugi::format_no_declaration);
+    return out.str();
 }
 
 } // namespace bake

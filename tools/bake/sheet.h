@@ -2,6 +2,7 @@
 
 #include "bake/job.h"
 
+#include <optional>
 #include <pugixml.hpp>
 
 namespace bake {
@@ -35,5 +36,12 @@ private:
     std::string body_; ///< all that follows the root element's size
     std::vector<Picture> pictures_;
 };
+
+/// The picture `name` of the sheet alone, as a document of its own with only the styles and shapes that it uses and
+/// its box as the view: for the icon that a desktop scales. Nothing when the sheet has no such picture.
+std::optional<std::string> pictureAlone(const fs::path& sheetFile, std::string_view name);
+
+/// Draws a document alone, `size` pixels square, as a PNG.
+std::string drawnAsPng(const std::string& svg, int size);
 
 } // namespace bake

@@ -3,20 +3,25 @@
 #include "app/build_settings.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
 namespace game {
 namespace {
 
-constexpr int kSmallestSide = 192;
-constexpr int kLargestSide = 8192;
+// The window can be no smaller, since the game's layout needs the room, and no driver makes one larger.
+constexpr int kNarrowest = static_cast<int>(Window::kSmallestSize.x);
+constexpr int kLowest = static_cast<int>(Window::kSmallestSize.y);
+constexpr int kWidest = 8192;
 
 Size parseSize(const std::string& text) {
     std::istringstream in{text};
     int width = 0;
     int height = 0;
-    if (!(in >> width) || in.get() != 'x' || !(in >> height) || !in.eof() || height < kSmallestSide ||
-        width > kLargestSide || width <= height) {
-        throw std::runtime_error{"--size wants a landscape size such as 1280x768, not " + text};
+    if (!(in >> width) || in.get() != 'x' || !(in >> height) || !in.eof() || width < kNarrowest || height < kLowest ||
+        width > kWidest || width <= height) {
+        throw std::runtime_error{fmt::format("--size wants a landscape size such as 1280x768, wider than tall, from "
+                                             "{}x{} up to {} wide, not {}",
+                                             kNarrowest, kLowest, kWidest, text)};
     }
     return {width, height};
 }

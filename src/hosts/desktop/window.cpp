@@ -33,7 +33,7 @@ Window::Window(Size size, bool fullscreen, const GlContextAttributes& attributes
     if (!context_) {
         giveUp("cannot open a window with OpenGL ES 2");
     }
-    SDL_SetWindowMinimumSize(window_.get(), 320, 192);
+    SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kSmallestSize.x), static_cast<int>(kSmallestSize.y));
     SDL_GL_SetSwapInterval(1);
 }
 
@@ -51,10 +51,14 @@ void Window::open(Size size, bool fullscreen, const GlContextAttributes& attribu
                                                            {SDL_GL_MULTISAMPLESAMPLES, attributes.multisamples}}) {
         SDL_GL_SetAttribute(attribute, value);
     }
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_.reset(SDL_CreateWindow("Brindlewick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(size.x), static_cast<int>(size.y), flags));
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x), static_cast<int>(size.y)};
+    // Full screen is a wish that only a window manager grants. Without one (a kiosk that starts the game alone) the
+    // window would keep its first size while the game drew for the whole screen, so it starts as large as the screen.
+    if (fullscreen && SDL_GetDisplayBounds(0, &place) == 0) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    }
+    window_.reset(SDL_CreateWindow("Brindlewick", place.x, place.y, place.w, place.h, flags));
     if (window_) {
         context_.reset(SDL_GL_CreateContext(window_.get()));
     }

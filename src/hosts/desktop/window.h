@@ -13,6 +13,7 @@ namespace game {
 class Window {
 public:
     static constexpr Size kUsualSize{1280, 768};
+    static constexpr Size kSmallestSize{320, 192};
 
     Window(Size size, bool fullscreen, const GlContextAttributes& attributes);
 

@@ -37,7 +37,11 @@ TEST(CommandLine, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
              {kProgram + " --frobnicate", "--frobnicate"},
              {kProgram + " --size 768x1280", "landscape"},
              {kProgram + " --size 1280x768x3", "landscape"},
-             {elsewhere / "brindlewick", "asset folder"},
+             {kProgram + " --size 300x200", "from 320x192 up to 8192 wide"},
+             {kProgram + " --size 8200x768", "from 320x192 up to 8192 wide"},
+             {"-u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + elsewhere.path().string() + " " +
+                  (elsewhere / "brindlewick").string(),
+              "asset folder"},
              {"SDL_VIDEODRIVER=dummy " + kProgram, "OpenGL"},
              {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/ " + kProgram, "display"}}) {
         const Outcome outcome = runCommand("ASAN_OPTIONS=detect_leaks=0 timeout 60 env " + command);

@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
 # Starts the given program on a virtual display and clicks, with real mouse events, from the splash into level 1.
 # The display's picture is a file, so that the test can see the level take the map's place.
+#
+#   real_window.sh PROGRAM [--fullscreen WxH]
+#
+# With --fullscreen the screen has that size and no window manager, as in a kiosk that starts the game alone: the
+# clicks then land where the game must be if it fills the screen.
 set -euo pipefail
 program=$1
+screen=1280x768
+options=()
+if [[ ${2-} == --fullscreen ]]; then
+    screen=${3:?--fullscreen needs the screen size} && options=(--fullscreen)
+fi
+width=${screen%x*} height=${screen#*x}
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; cat "$work/stderr" >&2; exit 1; }
 saved() { grep -qs "key=\"$1\" value=\"$2\"" "$work/data/brindlewick/UserDefaults.xml"; }
-# Takes stage coordinates.
-click() { xdotool mousemove $(($1 + 128)) $((768 - $2)) click 1; }
+# Takes stage coordinates, which span 1280x768 in whatever the game fills.
+click() { xdotool mousemove $((($1 + 128) * width / 1280)) $(((768 - $2) * height / 768)) click 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x768x24 -fbdir "$work" -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -fbdir "$work" -nolisten tcp 3>"$work/display" 2>/dev/null &
 for _ in {1..300}; do [[ -s $work/display ]] && break; sleep 0.1; done
 DISPLAY=:$(<"$work/display")
 export DISPLAY XDG_DATA_HOME=$work/data SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none
 
 cd /
-"$program" 2>"$work/stderr" &
+"$program" "${options[@]}" 2>"$work/stderr" &
 game=$!
 timeout 60 xdotool search --sync --name '^Brindlewick$' >/dev/null || fail "no window opened"
 
