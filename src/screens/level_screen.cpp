@@ -270,6 +270,7 @@ bool LevelScreen::mayTouchTheMap() const {
 
 void LevelScreen::onTouchesBegan(const Touch& touch) {
     began_ = touch.point;
+    onPopup_ = rate_->isOpen() || comingSoon_->isOpen();
     if (rate_->isOpen()) {
         return rate_->press(touch.world);
     }
@@ -289,7 +290,8 @@ void LevelScreen::onTouchesMoved(const Touch& touch) {
 }
 
 void LevelScreen::onTouchesEnded(const Touch& touch) {
-    if (mayTouchTheMap() && distance(began_, touch.point) < kTapReach) {
+    // A popup's button may close it under the finger; the lift of that finger must not then enter what lies below.
+    if (mayTouchTheMap() && !onPopup_ && distance(began_, touch.point) < kTapReach) {
         const Vec2 point = onMap(touch);
         tapRoom(point) || tapBuilding(point) || tapComingSoon(point);
     }

@@ -107,10 +107,11 @@ private:
     std::vector<Sprite*> musicObjects_;
     std::vector<Sprite*> burgerPieces_;
 
-    std::size_t leg_ = 0; ///< the bus's next leg
-    bool turn_ = false;   ///< the next leg starts facing right
-    bool busy_ = false;   ///< the bus, the gate or a level entry is under way, and the map takes no touch
-    Vec2 began_;          ///< where the finger went down, to tell a tap from a drag
+    std::size_t leg_ = 0;  ///< the bus's next leg
+    bool turn_ = false;    ///< the next leg starts facing right
+    bool busy_ = false;    ///< the bus, the gate or a level entry is under way, and the map takes no touch
+    Vec2 began_;           ///< where the finger went down, to tell a tap from a drag
+    bool onPopup_ = false; ///< the finger went down on an open popup, so its lift is no tap on the map
 
     ComingSoonPopup* comingSoon_ = nullptr;
     RatePopup* rate_ = nullptr;

@@ -340,6 +340,34 @@ TEST(Map, OffersTheRatePopupAfterEveryThirdLevelUntilThePlayerRates) {
     EXPECT_TRUE(store().getBool("IsRivewDone"));
 }
 
+TEST(Map, ATouchThatClosesAPopupEntersNothingUnderIt) {
+    // At the home the rate button lies over the bedroom, and the coming-soon OK button over the gym board.
+    const UserDefaults::Values bedroomOpen{{"WhichLevelComplete", 3}, {"FirstFourLevelComplete_2", 1}};
+    {
+        Player player;
+        state.LevelRateCount = 3;
+        enterMap(player, bedroomOpen);
+        player.wait(1);
+        player.tap("RatePopupBtn.png");
+        player.wait(0.5);
+        EXPECT_TRUE(store().getBool("IsRivewDone"));
+        EXPECT_EQ(nameOfStage(), "LevelScreen");
+        EXPECT_EQ(store().getInt("WhichLevelSelected"), 0);
+    }
+    Player player;
+    enterMap(player, bedroomOpen);
+    scrollTo(player, -7380);
+    const Sprite* panel = Player::find("CommingSoonPopup.png");
+    player.tap(Player::find("LS_CommingSoon_GymCenter.png"));
+    player.wait(0.6);
+    ASSERT_NEAR(Player::centreOf(panel).y, 384, 0.5);
+    player.press(Player::centreOf(Player::find("CommingSoonPopup_OKBtn.png")));
+    player.wait(0.7);
+    player.lift();
+    player.wait(0.6);
+    EXPECT_NEAR(Player::centreOf(panel).y, 384 + 1500, 0.5) << "held until it had gone, the finger opens no board";
+}
+
 TEST(Map, ComingSoonSlidesBetweenTwoPlacesHoweverItIsTapped) {
     Player player;
     enterMap(player, {});
