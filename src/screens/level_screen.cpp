@@ -240,10 +240,17 @@ void LevelScreen::walkIntoTheFirstRoom() {
 
 void LevelScreen::showChildAtDoor(int level) {
     const SchoolDoor& door = kDoors.at(level - kFirstSchoolLevel);
+    dressSpriteOneAsThePlayer();
     children_.front()->show();
     children_.front()->setPosition(door.place);
     scroll_->setPosition({0, door.scroll});
     glow_->show();
+}
+
+/// By the parked bus each child sprite shows its own child; the one at a school door is the player's.
+void LevelScreen::dressSpriteOneAsThePlayer() {
+    children_.at(state.WhichCharacter - 1)->setPicture(frontPicture(1));
+    children_.front()->setPicture(frontPicture(state.WhichCharacter));
 }
 
 void LevelScreen::placeByLastEnteredLevel(bool childrenWaitByTheBus) {
@@ -350,11 +357,7 @@ bool LevelScreen::tapComingSoon(Vec2 point) {
 
 void LevelScreen::Char_Walk_GoTo_View() {
     Sprite* player = children_.front();
-    if (state.WhichCharacter != 1) {
-        // By the parked bus each child sprite shows its own child; the one that walks to the door is the player's.
-        children_.at(state.WhichCharacter - 1)->setPicture(frontPicture(1));
-    }
-    player->setPicture(frontPicture(state.WhichCharacter));
+    dressSpriteOneAsThePlayer();
     player->setScale(1);
     player->setOpacity(0);
     player->run(fadeTo(0.5, kAvailable));

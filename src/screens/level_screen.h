@@ -54,6 +54,8 @@ private:
     void openSchoolUpTo(int story);
     void placeChild(Vec2 place);
     void showChildAtDoor(int level);
+    /// Gives child sprite 1 the player's pictures, and the sprite that showed the player child 1's.
+    void dressSpriteOneAsThePlayer();
     void walkIntoTheFirstRoom();
     void showArrivedBus();
     void placeByLastEnteredLevel(bool childrenWaitByTheBus);

@@ -235,6 +235,14 @@ TEST(Map, ShowsTheChildAtTheDoorOfTheBuildingBeforeItsLevel) {
         ASSERT_NE(atTheDoor, nullptr);
         EXPECT_EQ(atTheDoor->picture(), "Char3_FrontSide_Anim_3.png") << "the player's own child";
         EXPECT_EQ(Player::allSeen("Char3_*Side_Anim_?.png").size(), 1U);
+
+        player.jumpTo(Screen::Map);
+        const Sprite* back = childAt({588, 4872});
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->picture(), "Char3_FrontSide_Anim_3.png") << "back from the classroom, at its door";
+        EXPECT_EQ(Player::allSeen("Char3_*Side_Anim_?.png").size(), 1U);
+        EXPECT_TRUE(glowShows());
+        EXPECT_EQ(Player::seen("Welldone_Round_Light.png")->parent(), back);
     }
 
     Player player;
