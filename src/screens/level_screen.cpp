@@ -166,10 +166,9 @@ void LevelScreen::addDarkOverlays() {
 
 void LevelScreen::addChildren() {
     for (int n = 1; n <= kChildCount; ++n) {
-        const int shown = n == state.WhichCharacter ? 1 : n;
-        children_.push_back(scroll_->addSprite(frontPicture(shown), kChildStarts.at(n - 1)));
+        children_.push_back(scroll_->addSprite(frontPicture(n), kChildStarts.at(n - 1)));
     }
-    children_.front()->setPicture(frontPicture(state.WhichCharacter));
+    dressSpriteOneAsThePlayer();
     Sprite* player = children_.front();
     glow_ = player->addSprite("Welldone_Round_Light.png", player->middle(), {.z = -1, .scale = 0.5, .visible = false});
     glow_->run(spin(4));
@@ -249,8 +248,19 @@ void LevelScreen::showChildAtDoor(int level) {
 
 /// By the parked bus each child sprite shows its own child; the one at a school door is the player's.
 void LevelScreen::dressSpriteOneAsThePlayer() {
+    playerOnFirstSprite_ = true;
     children_.at(state.WhichCharacter - 1)->setPicture(frontPicture(1));
     children_.front()->setPicture(frontPicture(state.WhichCharacter));
+}
+
+int LevelScreen::childOn(int sprite) const {
+    if (playerOnFirstSprite_ && sprite == 1) {
+        return state.WhichCharacter;
+    }
+    if (playerOnFirstSprite_ && sprite == state.WhichCharacter) {
+        return 1;
+    }
+    return sprite;
 }
 
 void LevelScreen::placeByLastEnteredLevel(bool childrenWaitByTheBus) {

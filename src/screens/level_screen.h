@@ -56,6 +56,8 @@ private:
     void showChildAtDoor(int level);
     /// Gives child sprite 1 the player's pictures, and the sprite that showed the player child 1's.
     void dressSpriteOneAsThePlayer();
+    /// The child whose pictures child sprite `sprite` shows.
+    int childOn(int sprite) const;
     void walkIntoTheFirstRoom();
     void showArrivedBus();
     void placeByLastEnteredLevel(bool childrenWaitByTheBus);
@@ -92,7 +94,8 @@ private:
     std::vector<Sprite*> tiles_;
     std::vector<Building> buildings_; ///< building k at k - 1
     std::vector<Room> rooms_;
-    std::vector<Sprite*> children_; ///< child sprite 1 at 0, always the player's child until the bus parks
+    std::vector<Sprite*> children_;    ///< child sprite 1 at 0, always the player's child until the bus parks
+    bool playerOnFirstSprite_ = false; ///< the player's child and child 1 have traded sprites
     Sprite* glow_ = nullptr;
     Sprite* gateRing_ = nullptr;
     Sprite* gate_ = nullptr;

@@ -244,6 +244,18 @@ TEST(Map, ShowsTheChildAtTheDoorOfTheBuildingBeforeItsLevel) {
         EXPECT_TRUE(glowShows());
         EXPECT_EQ(Player::seen("Welldone_Round_Light.png")->parent(), back);
     }
+    {
+        UserDefaults::Values backFromTheClassroom = waitingByTheBus;
+        backFromTheClassroom["WhichLevelSelected"] = 6;
+        Player player;
+        enterMap(player, backFromTheClassroom, 3);
+        scrollTo(player, -4200);
+        player.tap(Player::find("round_Indicator.png"));
+        player.wait(1.5);
+        EXPECT_EQ(Player::find("Welldone_Round_Light.png")->parent(), Player::find("Char3_BackSide_Anim_?.png"))
+            << "the player's child marches in as itself";
+        EXPECT_EQ(Player::findAll("Char3_*Side_Anim_?.png").size(), 1U);
+    }
 
     Player player;
     enterMap(player, {{"WhichLevelComplete", 8}, {"ISReachParking", true}, {"ISLevelDoorOpen", true}});
