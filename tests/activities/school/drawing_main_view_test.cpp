@@ -209,5 +209,37 @@ TEST(ColouringBoard, PaintsOnlyOnceTheSketchIsShownAndTakesTheCrayonOrEraserInHa
     EXPECT_GT(player.elapsed(), 20);
 }
 
+struct Banner {
+    const char* name;
+    float adScale;     ///< kept from the last banner
+    double sceneScale; ///< the room's own height when the paint goes on
+};
+
+class ColouringUnderABanner : public testing::TestWithParam<Banner> {};
+
+// The picture is painted and saved at the scene's full height; after that, the scene makes room for a banner whenever
+// one has squeezed the game, even if this room had not been squeezed yet.
+TEST_P(ColouringUnderABanner, LeavesTheSceneAtTheBannersHeightAfterEveryFillAndAfterTheSave) {
+    const auto& [name, adScale, sceneScale] = GetParam();
+    Player player{Screen::DrawingRoom};
+    store().set(keys::kAdScale, adScale);
+    playToTheBoard(player);
+    player.tap(sketchCard(1));
+    player.wait(2.5);
+    Scene& scene = *director().runningScene();
+    for (const Vec2 area : {kInTheSky, Vec2{500, 300}}) {
+        scene.setScale({1, sceneScale});
+        player.tap(area);
+        EXPECT_EQ(scene.scale(), (Vec2{1, adScale})) << area.x;
+    }
+    scene.setScale({1, sceneScale});
+    player.tap("CommonDoneButton.png");
+    EXPECT_EQ(scene.scale(), (Vec2{1, adScale}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ColouringUnderABanner,
+                         testing::Values(Banner{"NoBannerAnyMore", 1, 0.9}, Banner{"BannerOverAFullRoom", 0.9F, 1}),
+                         [](const auto& banner) { return std::string{banner.param.name}; });
+
 } // namespace
 } // namespace game
