@@ -132,6 +132,28 @@ TEST(DrawingRoomEnd, EachChildHoldsUpItsBookByTheSidesInItsOwnSkin) {
     EXPECT_EQ(skins.size(), 4);
 }
 
+/// Where a node comes in its parent's drawing order.
+std::ptrdiff_t drawnAs(const Node* node) {
+    const std::vector<Node*> siblings = node->parent()->children();
+    return std::ranges::find(siblings, node) - siblings.begin();
+}
+
+TEST(DrawingRoomTable, TheBooksLieOverTheChildrensHandsAndTheRingOverTheBooks) {
+    Player player{Screen::DrawingRoom};
+    const std::vector<Sprite*> hands = Player::findAll("Puzzle_char_Body_1_Hand.png");
+    const Sprite* ring = Player::find("round_Indicator.png");
+    ASSERT_EQ(hands.size(), 4);
+    for (int slot = 1; slot <= 4; ++slot) {
+        const Sprite* book = Player::find(numbered("DrawingMain_SketchBook_Use_%d.png", slot));
+        EXPECT_EQ(book->parent(), hands.front()->parent());
+        for (const Sprite* pair : hands) {
+            EXPECT_GT(drawnAs(book), drawnAs(pair)) << slot;
+        }
+        EXPECT_GT(drawnAs(ring), drawnAs(book)) << slot;
+    }
+    EXPECT_GT(drawnAs(hands.front()), drawnAs(Player::find("DrawingMain_Table.png")));
+}
+
 TEST(DrawingRoomTable, BooksComeFirstThenBoxesAndAMissGoesHomeAtOnce) {
     Player player{Screen::DrawingRoom};
     player.wait(2);
