@@ -17,6 +17,12 @@ void setVolumes(double music, double effects) {
     audio().setEffectsVolume(effects);
 }
 
+void setRunningSceneHeight(double scale) {
+    if (Scene* scene = director().runningScene()) {
+        scene->setScale({scene->scale().x, scale});
+    }
+}
+
 } // namespace
 
 NativeBridge* NativeBridge::getInstance() {
@@ -61,6 +67,16 @@ void NativeBridge::GameAdsScaleSet(float scale, BannerSource source) {
 void NativeBridge::resetGameAdsScale() {
     if (Scene* scene = director().runningScene(); scene && state.AdmobDisplay) {
         scene->run(scaleTo(1, {1, GetUserDefaultFloat(keys::kAdScale)}));
+    }
+}
+
+FullHeightScene::FullHeightScene() {
+    setRunningSceneHeight(1);
+}
+
+FullHeightScene::~FullHeightScene() {
+    if (const float banner = NativeBridge::GetUserDefaultFloat(keys::kAdScale); banner < 1) {
+        setRunningSceneHeight(banner);
     }
 }
 

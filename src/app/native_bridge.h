@@ -47,4 +47,14 @@ private:
     HostActivity* host_ = nullptr;
 };
 
+/// While it lives, the running scene stands at its full height, as it must to be painted on or drawn into a picture.
+/// Then it makes room again for the banner, if one has squeezed the game.
+class FullHeightScene {
+public:
+    FullHeightScene();
+    ~FullHeightScene();
+    FullHeightScene(const FullHeightScene&) = delete;
+    FullHeightScene& operator=(const FullHeightScene&) = delete;
+};
+
 } // namespace game

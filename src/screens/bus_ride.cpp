@@ -176,6 +176,7 @@ void LevelScreen::ParkingCharacterPos() {
                          child->setPicture(numbered("Char%d_FrontSide_Anim_3.png", n));
                      })));
     }
+    playerOnFirstSprite_ = false;
     bus_.body->run(after(6, [this] {
         busy_ = false;
         gateRing_->show();
@@ -194,6 +195,7 @@ void LevelScreen::showArrivedBus() {
         return;
     }
     gateRing_->show();
+    playerOnFirstSprite_ = false;
     for (int n = 1; n <= kChildCount; ++n) {
         Sprite* child = children_.at(n - 1);
         child->stopActions();
@@ -220,7 +222,7 @@ bool LevelScreen::tapGate(Vec2 point) {
 void LevelScreen::marchIntoSchool() {
     for (int n = 1; n <= kChildCount; ++n) {
         Sprite* child = children_.at(n - 1);
-        child->run(walkingAs(n, "Char%d_BackSide_Anim_%d.png"));
+        child->run(walkingAs(childOn(n), "Char%d_BackSide_Anim_%d.png"));
         child->setFlippedX(true);
         child->setZ(5);
         child->run(sequence(moveTo(4, kGateLineUp.at(n - 1)), call([child] { child->setZ(0); }), wait(n * 0.5),

@@ -166,10 +166,9 @@ void LevelScreen::addDarkOverlays() {
 
 void LevelScreen::addChildren() {
     for (int n = 1; n <= kChildCount; ++n) {
-        const int shown = n == state.WhichCharacter ? 1 : n;
-        children_.push_back(scroll_->addSprite(frontPicture(shown), kChildStarts.at(n - 1)));
+        children_.push_back(scroll_->addSprite(frontPicture(n), kChildStarts.at(n - 1)));
     }
-    children_.front()->setPicture(frontPicture(state.WhichCharacter));
+    dressSpriteOneAsThePlayer();
     Sprite* player = children_.front();
     glow_ = player->addSprite("Welldone_Round_Light.png", player->middle(), {.z = -1, .scale = 0.5, .visible = false});
     glow_->run(spin(4));
@@ -240,10 +239,28 @@ void LevelScreen::walkIntoTheFirstRoom() {
 
 void LevelScreen::showChildAtDoor(int level) {
     const SchoolDoor& door = kDoors.at(level - kFirstSchoolLevel);
+    dressSpriteOneAsThePlayer();
     children_.front()->show();
     children_.front()->setPosition(door.place);
     scroll_->setPosition({0, door.scroll});
     glow_->show();
+}
+
+/// By the parked bus each child sprite shows its own child; the one at a school door is the player's.
+void LevelScreen::dressSpriteOneAsThePlayer() {
+    playerOnFirstSprite_ = true;
+    children_.at(state.WhichCharacter - 1)->setPicture(frontPicture(1));
+    children_.front()->setPicture(frontPicture(state.WhichCharacter));
+}
+
+int LevelScreen::childOn(int sprite) const {
+    if (playerOnFirstSprite_ && sprite == 1) {
+        return state.WhichCharacter;
+    }
+    if (playerOnFirstSprite_ && sprite == state.WhichCharacter) {
+        return 1;
+    }
+    return sprite;
 }
 
 void LevelScreen::placeByLastEnteredLevel(bool childrenWaitByTheBus) {
@@ -270,6 +287,7 @@ bool LevelScreen::mayTouchTheMap() const {
 
 void LevelScreen::onTouchesBegan(const Touch& touch) {
     began_ = touch.point;
+    onPopup_ = rate_->isOpen() || comingSoon_->isOpen();
     if (rate_->isOpen()) {
         return rate_->press(touch.world);
     }
@@ -289,7 +307,8 @@ void LevelScreen::onTouchesMoved(const Touch& touch) {
 }
 
 void LevelScreen::onTouchesEnded(const Touch& touch) {
-    if (mayTouchTheMap() && distance(began_, touch.point) < kTapReach) {
+    // A popup's button may close it under the finger; the lift of that finger must not then enter what lies below.
+    if (mayTouchTheMap() && !onPopup_ && distance(began_, touch.point) < kTapReach) {
         const Vec2 point = onMap(touch);
         tapRoom(point) || tapBuilding(point) || tapComingSoon(point);
     }
@@ -348,11 +367,7 @@ bool LevelScreen::tapComingSoon(Vec2 point) {
 
 void LevelScreen::Char_Walk_GoTo_View() {
     Sprite* player = children_.front();
-    if (state.WhichCharacter != 1) {
-        // By the parked bus each child sprite shows its own child; the one that walks to the door is the player's.
-        children_.at(state.WhichCharacter - 1)->setPicture(frontPicture(1));
-    }
-    player->setPicture(frontPicture(state.WhichCharacter));
+    dressSpriteOneAsThePlayer();
     player->setScale(1);
     player->setOpacity(0);
     player->run(fadeTo(0.5, kAvailable));

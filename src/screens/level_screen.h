@@ -54,6 +54,10 @@ private:
     void openSchoolUpTo(int story);
     void placeChild(Vec2 place);
     void showChildAtDoor(int level);
+    /// Gives child sprite 1 the player's pictures, and the sprite that showed the player child 1's.
+    void dressSpriteOneAsThePlayer();
+    /// The child whose pictures child sprite `sprite` shows.
+    int childOn(int sprite) const;
     void walkIntoTheFirstRoom();
     void showArrivedBus();
     void placeByLastEnteredLevel(bool childrenWaitByTheBus);
@@ -90,7 +94,8 @@ private:
     std::vector<Sprite*> tiles_;
     std::vector<Building> buildings_; ///< building k at k - 1
     std::vector<Room> rooms_;
-    std::vector<Sprite*> children_; ///< child sprite 1 at 0, always the player's child until the bus parks
+    std::vector<Sprite*> children_;    ///< child sprite 1 at 0, always the player's child until the bus parks
+    bool playerOnFirstSprite_ = false; ///< the player's child and child 1 have traded sprites
     Sprite* glow_ = nullptr;
     Sprite* gateRing_ = nullptr;
     Sprite* gate_ = nullptr;
@@ -107,10 +112,11 @@ private:
     std::vector<Sprite*> musicObjects_;
     std::vector<Sprite*> burgerPieces_;
 
-    std::size_t leg_ = 0; ///< the bus's next leg
-    bool turn_ = false;   ///< the next leg starts facing right
-    bool busy_ = false;   ///< the bus, the gate or a level entry is under way, and the map takes no touch
-    Vec2 began_;          ///< where the finger went down, to tell a tap from a drag
+    std::size_t leg_ = 0;  ///< the bus's next leg
+    bool turn_ = false;    ///< the next leg starts facing right
+    bool busy_ = false;    ///< the bus, the gate or a level entry is under way, and the map takes no touch
+    Vec2 began_;           ///< where the finger went down, to tell a tap from a drag
+    bool onPopup_ = false; ///< the finger went down on an open popup, so its lift is no tap on the map
 
     ComingSoonPopup* comingSoon_ = nullptr;
     RatePopup* rate_ = nullptr;

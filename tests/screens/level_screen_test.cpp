@@ -235,6 +235,26 @@ TEST(Map, ShowsTheChildAtTheDoorOfTheBuildingBeforeItsLevel) {
         ASSERT_NE(atTheDoor, nullptr);
         EXPECT_EQ(atTheDoor->picture(), "Char3_FrontSide_Anim_3.png") << "the player's own child";
         EXPECT_EQ(Player::allSeen("Char3_*Side_Anim_?.png").size(), 1U);
+
+        player.jumpTo(Screen::Map);
+        const Sprite* back = childAt({588, 4872});
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->picture(), "Char3_FrontSide_Anim_3.png") << "back from the classroom, at its door";
+        EXPECT_EQ(Player::allSeen("Char3_*Side_Anim_?.png").size(), 1U);
+        EXPECT_TRUE(glowShows());
+        EXPECT_EQ(Player::seen("Welldone_Round_Light.png")->parent(), back);
+    }
+    {
+        UserDefaults::Values backFromTheClassroom = waitingByTheBus;
+        backFromTheClassroom["WhichLevelSelected"] = 6;
+        Player player;
+        enterMap(player, backFromTheClassroom, 3);
+        scrollTo(player, -4200);
+        player.tap(Player::find("round_Indicator.png"));
+        player.wait(1.5);
+        EXPECT_EQ(Player::find("Welldone_Round_Light.png")->parent(), Player::find("Char3_BackSide_Anim_?.png"))
+            << "the player's child marches in as itself";
+        EXPECT_EQ(Player::findAll("Char3_*Side_Anim_?.png").size(), 1U);
     }
 
     Player player;
@@ -338,6 +358,34 @@ TEST(Map, OffersTheRatePopupAfterEveryThirdLevelUntilThePlayerRates) {
     player.tap("RatePopupBtn.png");
     EXPECT_THAT(player.host.openedUrls, ElementsAre(settings::kStorePage));
     EXPECT_TRUE(store().getBool("IsRivewDone"));
+}
+
+TEST(Map, ATouchThatClosesAPopupEntersNothingUnderIt) {
+    // At the home the rate button lies over the bedroom, and the coming-soon OK button over the gym board.
+    const UserDefaults::Values bedroomOpen{{"WhichLevelComplete", 3}, {"FirstFourLevelComplete_2", 1}};
+    {
+        Player player;
+        state.LevelRateCount = 3;
+        enterMap(player, bedroomOpen);
+        player.wait(1);
+        player.tap("RatePopupBtn.png");
+        player.wait(0.5);
+        EXPECT_TRUE(store().getBool("IsRivewDone"));
+        EXPECT_EQ(nameOfStage(), "LevelScreen");
+        EXPECT_EQ(store().getInt("WhichLevelSelected"), 0);
+    }
+    Player player;
+    enterMap(player, bedroomOpen);
+    scrollTo(player, -7380);
+    const Sprite* panel = Player::find("CommingSoonPopup.png");
+    player.tap(Player::find("LS_CommingSoon_GymCenter.png"));
+    player.wait(0.6);
+    ASSERT_NEAR(Player::centreOf(panel).y, 384, 0.5);
+    player.press(Player::centreOf(Player::find("CommingSoonPopup_OKBtn.png")));
+    player.wait(0.7);
+    player.lift();
+    player.wait(0.6);
+    EXPECT_NEAR(Player::centreOf(panel).y, 384 + 1500, 0.5) << "held until it had gone, the finger opens no board";
 }
 
 TEST(Map, ComingSoonSlidesBetweenTwoPlacesHoweverItIsTapped) {

@@ -30,7 +30,7 @@ Drawing_MainView::Drawing_MainView()
             addSprite("DrawingMain_Sketch_Book_Hands.png", kOpenBooks.at(seat), {.z = 11, .visible = false}));
         holdingHands_.back()->setTint(kSkins.at(seat));
     }
-    ring_ = addHintRing(*this, table_.bookPlaces()[state.WhichCharacter - 1]->position(), 2, 4.5);
+    ring_ = addHintRing(*this, table_.bookPlaces()[state.WhichCharacter - 1]->position(), 0, 4.5);
     clock_ = addHitProxy(*this);
     addBursts();
     sparkle_ = addParticles("MagicParticle.plist", ParkedPosition, 30);
@@ -42,8 +42,8 @@ Drawing_MainView::Drawing_MainView()
 void Drawing_MainView::addTable() {
     addSprite("DrawingMain_Table.png", kCentre);
     for (std::size_t child = 0; child < kChildCount; ++child) {
-        // Over the books, which the children hold down once they have them.
-        addSprite("Puzzle_char_Body_1_Hand.png", kHands.at(child), {.z = 1})->setTint(kSkins.at(child));
+        // On the table, behind the books that are put in front of the children.
+        addSprite("Puzzle_char_Body_1_Hand.png", kHands.at(child))->setTint(kSkins.at(child));
     }
 }
 

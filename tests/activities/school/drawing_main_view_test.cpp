@@ -132,6 +132,28 @@ TEST(DrawingRoomEnd, EachChildHoldsUpItsBookByTheSidesInItsOwnSkin) {
     EXPECT_EQ(skins.size(), 4);
 }
 
+/// Where a node comes in its parent's drawing order.
+std::ptrdiff_t drawnAs(const Node* node) {
+    const std::vector<Node*> siblings = node->parent()->children();
+    return std::ranges::find(siblings, node) - siblings.begin();
+}
+
+TEST(DrawingRoomTable, TheBooksLieOverTheChildrensHandsAndTheRingOverTheBooks) {
+    Player player{Screen::DrawingRoom};
+    const std::vector<Sprite*> hands = Player::findAll("Puzzle_char_Body_1_Hand.png");
+    const Sprite* ring = Player::find("round_Indicator.png");
+    ASSERT_EQ(hands.size(), 4);
+    for (int slot = 1; slot <= 4; ++slot) {
+        const Sprite* book = Player::find(numbered("DrawingMain_SketchBook_Use_%d.png", slot));
+        EXPECT_EQ(book->parent(), hands.front()->parent());
+        for (const Sprite* pair : hands) {
+            EXPECT_GT(drawnAs(book), drawnAs(pair)) << slot;
+        }
+        EXPECT_GT(drawnAs(ring), drawnAs(book)) << slot;
+    }
+    EXPECT_GT(drawnAs(hands.front()), drawnAs(Player::find("DrawingMain_Table.png")));
+}
+
 TEST(DrawingRoomTable, BooksComeFirstThenBoxesAndAMissGoesHomeAtOnce) {
     Player player{Screen::DrawingRoom};
     player.wait(2);
@@ -208,6 +230,38 @@ TEST(ColouringBoard, PaintsOnlyOnceTheSketchIsShownAndTakesTheCrayonOrEraserInHa
     EXPECT_FALSE(Player::levelHasEnded());
     EXPECT_GT(player.elapsed(), 20);
 }
+
+struct Banner {
+    const char* name;
+    float adScale;     ///< kept from the last banner
+    double sceneScale; ///< the room's own height when the paint goes on
+};
+
+class ColouringUnderABanner : public testing::TestWithParam<Banner> {};
+
+// The picture is painted and saved at the scene's full height; after that, the scene makes room for a banner whenever
+// one has squeezed the game, even if this room had not been squeezed yet.
+TEST_P(ColouringUnderABanner, LeavesTheSceneAtTheBannersHeightAfterEveryFillAndAfterTheSave) {
+    const auto& [name, adScale, sceneScale] = GetParam();
+    Player player{Screen::DrawingRoom};
+    store().set(keys::kAdScale, adScale);
+    playToTheBoard(player);
+    player.tap(sketchCard(1));
+    player.wait(2.5);
+    Scene& scene = *director().runningScene();
+    for (const Vec2 area : {kInTheSky, Vec2{500, 300}}) {
+        scene.setScale({1, sceneScale});
+        player.tap(area);
+        EXPECT_EQ(scene.scale(), (Vec2{1, adScale})) << area.x;
+    }
+    scene.setScale({1, sceneScale});
+    player.tap("CommonDoneButton.png");
+    EXPECT_EQ(scene.scale(), (Vec2{1, adScale}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, ColouringUnderABanner,
+                         testing::Values(Banner{"NoBannerAnyMore", 1, 0.9}, Banner{"BannerOverAFullRoom", 0.9F, 1}),
+                         [](const auto& banner) { return std::string{banner.param.name}; });
 
 } // namespace
 } // namespace game

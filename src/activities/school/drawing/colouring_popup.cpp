@@ -1,5 +1,7 @@
 #include "activities/school/drawing/colouring_popup.h"
 
+#include "app/native_bridge.h"
+
 namespace game {
 namespace {
 
@@ -198,12 +200,17 @@ void ColouringPopup::pickEraser(Vec2 finger) {
 
 void ColouringPopup::fillAt(Vec2 finger) {
     if (erasing_) {
-        fill_->fillFromPoint(layer_->toWorld()(finger), kWhite);
+        paint(finger, kWhite);
     } else if (colouring_) {
         audio().play("ColorFill.mp3");
-        fill_->fillFromPoint(layer_->toWorld()(finger), kPaints.at(colour_ - 1));
+        paint(finger, kPaints.at(colour_ - 1));
         done_->show();
     }
+}
+
+void ColouringPopup::paint(Vec2 finger, Color colour) {
+    const FullHeightScene unsqueezed;
+    fill_->fillFromPoint(layer_->toWorld()(finger), colour);
 }
 
 void ColouringPopup::rub(Vec2 finger, Node* clock, ParticleSystem* sparkle) {
@@ -247,6 +254,7 @@ void ColouringPopup::close() {
 }
 
 bool ColouringPopup::Save(const std::filesystem::path& file) const {
+    const FullHeightScene unsqueezed;
     RenderTexture picture{kDesignSize};
     for (const Node* part : std::initializer_list<const Node*>{sketch_, outline_, fill_, strokes_[0]}) {
         picture.paint(*part);

@@ -36,6 +36,7 @@ private:
     bool pickSwatch(Vec2 finger);
     void pickEraser(Vec2 finger);
     void fillAt(Vec2 finger);
+    void paint(Vec2 finger, Color colour);
     void close();
 
     std::function<void(bool)> onDone_;

@@ -10,12 +10,20 @@ constexpr double kBullsEye = 0.2;
 
 } // namespace
 
-JigsawPiece::JigsawPiece(const Sprite& mask, Sprite& picture) : RenderTexture(mask.size()), slot_(mask.position()) {
+JigsawPiece::JigsawPiece(const Sprite& mask, Sprite& picture, std::string_view edge)
+    : RenderTexture(mask.size()), slot_(mask.position()), edge_(std::make_unique<Sprite>(edge)) {
     picture.setBlend(Blend::Stencil);
     paint(mask, mask.box().origin);
     paint(picture, mask.box().origin);
+    edge_->setPosition(middle());
     setPosition(slot_);
     markUsed(this);
+}
+
+void JigsawPiece::draw(DrawList& list, const Affine& transform) const {
+    RenderTexture::draw(list, transform);
+    edge_->setOpacity(opacity());
+    edge_->drawTree(list, transform);
 }
 
 bool JigsawPiece::reachesSlot() const {

@@ -9,8 +9,9 @@ namespace game {
 /// there unseen until it is offered, and ends in its slot again.
 class JigsawPiece : public RenderTexture {
 public:
-    /// Shows the part of `picture` that lies under `mask`. The mask's position is the piece's slot.
-    JigsawPiece(const Sprite& mask, Sprite& picture);
+    /// Shows the part of `picture` that lies under `mask`, inside `edge`, which has the mask's box. The mask's
+    /// position is the piece's slot.
+    JigsawPiece(const Sprite& mask, Sprite& picture, std::string_view edge);
 
     Vec2 slot() const { return slot_; }
     bool isWaiting() const { return opacity() == 0; }
@@ -30,10 +31,15 @@ public:
     void returnTo(Vec2 spot);
     void snapIn(std::function<void()> settled);
 
+protected:
+    /// The edge goes over the cut picture, and fades with it.
+    void draw(DrawList& list, const Affine& transform) const override;
+
 private:
     void stopWhirling();
 
     Vec2 slot_;
+    std::unique_ptr<Sprite> edge_;
 };
 
 } // namespace game

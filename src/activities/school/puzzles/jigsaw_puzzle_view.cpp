@@ -43,7 +43,7 @@ void JigsawPuzzleView::on_Enter(std::string_view picture) {
     for (int number = 0; const Vec2 slot : kSlots) {
         Sprite mask{numbered("Puzzle_WhiteBox_%d.png", number++)};
         mask.setPosition(slot);
-        pieces_.push_back(add<JigsawPiece>(mask, whole));
+        pieces_.push_back(add<JigsawPiece>(mask, whole, numbered("Puzzle_PieceEdge_%d.png", number - 1)));
         pieces_.back()->setZ(50);
     }
 }

@@ -57,6 +57,26 @@ TEST(Jigsaw, ThePiecesMakeUpEveryPictureWithoutGapOrOverlapAndNoPictureComesTwic
     }
 }
 
+bool isInk(Color pixel) {
+    constexpr Color kInk{0x4a, 0x2c, 0x3a};
+    return std::abs(pixel.r - kInk.r) + std::abs(pixel.g - kInk.g) + std::abs(pixel.b - kInk.b) < 40;
+}
+
+TEST(Jigsaw, EveryPieceHasAPlumEdgeThatFadesWithIt) {
+    Player player{Screen::PuzzleRoom};
+    openPuzzle<JigsawPuzzleView>(player);
+    player.wait(0.5);
+    // Where the first two pieces of the top row meet, in the window.
+    const auto cut = [&player](int row) { return player.frame().at(332, row); };
+    for (const int row : {75, 85, 225}) {
+        EXPECT_TRUE(isInk(cut(row))) << row;
+    }
+    player.wait(4.6); // all of them fade away before the first three come back
+    for (const int row : {75, 85, 225}) {
+        EXPECT_FALSE(isInk(cut(row))) << row;
+    }
+}
+
 TEST(Jigsaw, APieceWaitsForTheFlyOutAndFitsOnlyItsOwnSlot) {
     Player player{Screen::PuzzleRoom};
     openPuzzle<JigsawPuzzleView>(player);
