@@ -2,9 +2,6 @@
 
 #include "activities/common/strokes.h"
 
-#include <cmath>
-#include <set>
-
 namespace game {
 namespace {
 
@@ -30,11 +27,6 @@ constexpr StrokeOffset kSpongeOffset{{-50, 50}, {-50, 0}};
 constexpr StrokeOffset kChalkOffset{{-30, 50}, {-30, -20}};
 /// Chalk marks only the slate, not its frame.
 constexpr Rect kSlate{{75, 210}, {910, 470}};
-/// The slate's grain comes in square patches on a grid of the canvas, each as wide as its picture.
-constexpr double kGrainPatch = 64;
-/// As far as the chalk's dab reaches from where it is stamped.
-constexpr double kDabReach = 9;
-
 constexpr int kToolZ = 30;
 
 Action dusterHint(int hops, Seconds each) {
@@ -47,28 +39,15 @@ Action dusterHint(int hops, Seconds each) {
     return forever(sequence(std::move(round)));
 }
 
+/// The running scene's height, which a banner squeezes.
+void squeezeForBanner(double height) {
+    Scene* scene = director().runningScene();
+    scene->setScale({scene->scale().x, height});
+}
+
 bool onSlate(Vec2 finger) {
     return finger.x > kSlate.origin.x && finger.x < kSlate.origin.x + kSlate.size.x && finger.y > kSlate.origin.y &&
            finger.y < kSlate.origin.y + kSlate.size.y;
-}
-
-/// The patches of grain under a stroke of chalk, each once.
-std::vector<Vec2> grainUnder(std::span<const Vec2> stroke) {
-    std::set<std::pair<int, int>> patches;
-    for (const Vec2 point : stroke) {
-        for (const double dx : {-kDabReach, kDabReach}) {
-            for (const double dy : {-kDabReach, kDabReach}) {
-                patches.emplace(static_cast<int>(std::floor((point.x + dx) / kGrainPatch)),
-                                static_cast<int>(std::floor((point.y + dy) / kGrainPatch)));
-            }
-        }
-    }
-    std::vector<Vec2> centres;
-    centres.reserve(patches.size());
-    for (const auto& [column, row] : patches) {
-        centres.push_back(Vec2{column + 0.5, row + 0.5} * kGrainPatch);
-    }
-    return centres;
 }
 
 } // namespace
@@ -77,9 +56,7 @@ ClassRoomBoardDraw::ClassRoomBoardDraw()
     : Activity(30), done_(addSprite("CommonDoneButton.png", kDone, {.z = 100, .visible = false})),
       board_(addSprite("SRC_ZoomBoard_BG.png", kCentre)), oldWriting_(addSprite("SRC_ZoomBoard_Tex.png", {478, 523})),
       duster_(addSprite("SRC_ZoomBoard_Duster_1.png", kDusterHome + kWings, {.z = kToolZ})),
-      sponge_(std::make_unique<Sprite>("Sv_Brush.png")),
-      chalkTip_(std::make_unique<Sprite>("SRC_ZoomBoard_Chak_Tip.png")),
-      grain_(std::make_unique<Sprite>("SRC_ZoomBoard_Chak_Grain.png")) {
+      sponge_(std::make_unique<Sprite>("Sv_Brush.png")), chalk_(std::make_unique<Sprite>("Sv_Brush.png")) {
     for (std::size_t chalk = 0; chalk < kChalks.size(); ++chalk) {
         chalks_.push_back(addSprite(numbered("SRC_ZoomBoard_Chak_%d.png", static_cast<int>(chalk + 1)),
                                     kChalks.at(chalk) + kAboveTheBoard, {.z = kToolZ, .opacity = kUnavailable}));
@@ -97,8 +74,7 @@ ClassRoomBoardDraw::ClassRoomBoardDraw()
     canvas_->setZ(20);
     sponge_->setScale({2, 1});
     sponge_->setBlend(Blend::Erase);
-    chalkTip_->setScale(0.2);
-    grain_->setBlend(Blend::Erase);
+    chalk_->setScale(0.2);
 }
 
 void ClassRoomBoardDraw::viewStart() {
@@ -141,7 +117,7 @@ void ClassRoomBoardDraw::pickDuster() {
 
 void ClassRoomBoardDraw::pickChalk(std::size_t chalk) {
     drawing_ = false;
-    chalkTip_->setTint(kChalkColours.at(chalk));
+    chalk_->setTint(kChalkColours.at(chalk));
     for (std::size_t each = 0; each < chalks_.size(); ++each) {
         chalks_[each]->stopActions();
         chalks_[each]->setPosition(kChalks.at(each));
@@ -197,10 +173,7 @@ void ClassRoomBoardDraw::drawWithChalk(const Touch& touch, Vec2 finger) {
     sound_.playEvery(0.92, "write.mp3", writingClock_);
     done_->show();
     if (onSlate(finger)) {
-        // Like real chalk, it leaves the slate's grain bare.
-        const std::vector<Vec2> stroke = strokePoints(*this, touch, kChalkOffset);
-        canvas_->stamp(*chalkTip_, stroke);
-        canvas_->stamp(*grain_, grainUnder(stroke));
+        canvas_->stamp(*chalk_, strokePoints(*this, touch, kChalkOffset));
     }
 }
 
@@ -226,18 +199,24 @@ void ClassRoomBoardDraw::ChokEffect() {
     board_->run(after(5, [this] { scheduleOnce("chalk hint", 1, [this] { ChokEffect(); }); }));
 }
 
-/// Keeps the chalk on its transparent ground, squeezed across as the board shows it, and upright whatever the banner
-/// does to the scene. If the file cannot be written, the earlier one stays as it was and the classroom is told that
-/// there is no new picture to show.
+/// Keeps the chalk on its transparent ground, squeezed across as the board shows it. The picture is taken with the
+/// scene at its full height, which then makes room for the banner again. If the file cannot be written, the earlier one
+/// stays as it was and the classroom is told that there is no new picture to show.
 void ClassRoomBoardDraw::Save() {
+    squeezeForBanner(1);
     assets().forgetTextures();
     marker_->hide();
+    settings()->HideSettingPanel();
     Sprite asShown;
     asShown.setTexture(canvas_->texture());
     asShown.setPosition(canvas_->position());
     asShown.setScale(scale());
     RenderTexture picture{director().winSize()};
     picture.paint(asShown);
+    settings()->ShowSettingPanel();
+    if (const float banner = store().getFloat(keys::kAdScale); banner < 1) {
+        squeezeForBanner(banner);
+    }
     state.IsZoomBoardPictureSaved = picture.saveToFile(director().writableFolder() / "avatar.png");
     state.IsZoomBoardViewDone = true;
     done_->run(after(1, [] { director().popScene(); }));

@@ -37,8 +37,7 @@ private:
     std::vector<Sprite*> writing_; ///< unseen marks along the old writing
     RenderTexture* canvas_;
     std::unique_ptr<Sprite> sponge_;
-    std::unique_ptr<Sprite> chalkTip_;
-    std::unique_ptr<Sprite> grain_;
+    std::unique_ptr<Sprite> chalk_;
     KeptSound sound_;
     bool holdingDuster_ = false;
     bool drawing_ = false;

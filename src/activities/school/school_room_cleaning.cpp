@@ -71,7 +71,13 @@ std::vector<Vec2> listOf(std::span<const Vec2> points) {
 } // namespace
 
 SchoolRoomCleaning::SchoolRoomCleaning()
-    : Activity(10), background_(addRoom()), dirt_(addDirt()),
+    : Activity(10), background_(addSprite("SRC_BG_1.png", kCentre)),
+      pupils_(*this, {background_, rings_, sound_,
+                      [this] {
+                          makeAvailable(blackboard_);
+                          rings_.Show_Round_Indication(0, blackboard_->position());
+                      }}),
+      blackboard_(addFurniture()), dirt_(addDirt()), objects_(*this, objectsToPutAway()), pens_(*this, pensToPutAway()),
       litter_(addNumbered(*this, "SRC_DustItem_%d.png", kLitter, {.z = kItemZ})),
       dustbin_(*this, kBin, kBinWings, kBinZ, litterInTheBin()),
       arrow_(addDropArrow(*this, kBinArrow, {.z = kHintZ, .opacity = 0})),
@@ -83,19 +89,7 @@ SchoolRoomCleaning::SchoolRoomCleaning()
                              .pickLift = 80,
                              .dragLift = 55,
                              .onMiss = Litter::OnMiss::SnapsHome,
-                             .onCleared = [this] { dustbin_.slideOut([this] { bringFirstTool(); }); }}),
-      pens_(*this, {addNumbered(*this, "SRC_Pen_Box_MoveItem_%d.png", kPens, {.z = kItemZ, .opacity = kUnavailable}),
-                    listOf(kPens), addNumbered(*this, "SRC_Pen_Box_Items_%d.png", kPenBox, {}), rings_,
-                    [this] { objects_.open(); }}),
-      objects_(*this, {addNumbered(*this, "SRC_set_MoveItems_%d.png", kObjects, {.z = kItemZ, .opacity = kUnavailable}),
-                       listOf(kObjects), addNumbered(*this, "SRC_SetItems_%d.png", kObjectPlaces, {}), rings_,
-                       [this] { pupils_.armDoor(); }}),
-      pupils_(*this, {background_, rings_, sound_,
-                      [this] {
-                          makeAvailable(blackboard_);
-                          rings_.Show_Round_Indication(0, blackboard_->position());
-                      }}),
-      blackboard_(addSprite("SRC_Text_Small.png", kBlackboard, {.opacity = kUnavailable})) {
+                             .onCleared = [this] { dustbin_.slideOut([this] { bringFirstTool(); }); }}) {
     // A board left by the home button must not end this visit.
     state.IsZoomBoardViewDone = false;
     state.IsZoomBoardPictureSaved = false;
@@ -107,27 +101,44 @@ SchoolRoomCleaning::SchoolRoomCleaning()
     schedule("board", 0, [this] { updateMethod(); });
 }
 
-/// Everything that stays put, so that what comes later lies on it.
-Sprite* SchoolRoomCleaning::addRoom() {
-    Sprite* background = addSprite("SRC_BG_1.png", kCentre);
+/// The room's front edge, the blackboard and the teacher's corner. Returns the blackboard.
+Sprite* SchoolRoomCleaning::addFurniture() {
     addSprite("SRC_Background_Front.png", kCentre, {.z = 3});
+    Sprite* blackboard = addSprite("SRC_Text_Small.png", kBlackboard, {.opacity = kUnavailable});
     addSprite("SRC_Table_For_Teacher.png", {193, 342});
     addNumbered(*this, "SRC_Bool_%d.png", kBooks, {});
-    addSprite("SRC_Table.png", {515, 267}, {.z = 4});
-    addSprite("SRC_Chair.png", {518, 266}, {.z = 5});
-    addSprite("SRC_Pen_Box_1.png", {86, 438});
-    addSprite("SRC_Pen_Box_2.png", {86, 438}, {.z = 2});
-    return background;
+    return blackboard;
 }
 
+/// The dirt, with the pupils' tables and chairs among it: a chair hides the spots beneath it and bears those on it.
 SchoolRoomCleaning::Dirt SchoolRoomCleaning::addDirt() {
-    Dirt dirt{.floor = addSprite("SRC_Floor_Dirt.png", {527, 198}),
-              .water = addSprite("SRC_Water_Dirt.png", {510, 206}),
+    Sprite* floor = addSprite("SRC_Floor_Dirt.png", {527, 198});
+    Sprite* water = addSprite("SRC_Water_Dirt.png", {510, 206});
+    addSprite("SRC_Table.png", {515, 267}, {.z = 4});
+    addSprite("SRC_Chair.png", {518, 266}, {.z = 5});
+    Dirt dirt{.floor = floor,
+              .water = water,
               .chairs = addNumbered(*this, "SRC_Chair_Dirt_%d.png", kChairDirt, {.z = kDirtZ}),
-              .sand = addNumbered(*this, "SRC_Send_Dirt_%d.png", kSandDirt, {.z = kDirtZ}),
-              .liquid = addNumbered(*this, "SRC_LiqDirt_%d.png", kLiquidDirt, {.z = kDirtZ})};
+              .liquid = addNumbered(*this, "SRC_LiqDirt_%d.png", kLiquidDirt, {.z = kDirtZ}),
+              .sand = addNumbered(*this, "SRC_Send_Dirt_%d.png", kSandDirt, {.z = kDirtZ})};
     dirt.sand.front()->setFlippedX(true);
     return dirt;
+}
+
+/// The objects come before the pens and the litter, which lie on top of them.
+Tidying::Setup SchoolRoomCleaning::objectsToPutAway() {
+    std::vector<Sprite*> objects =
+        addNumbered(*this, "SRC_set_MoveItems_%d.png", kObjects, {.z = kItemZ, .opacity = kUnavailable});
+    return {std::move(objects), listOf(kObjects), addNumbered(*this, "SRC_SetItems_%d.png", kObjectPlaces, {}), rings_,
+            [this] { pupils_.armDoor(); }};
+}
+
+Tidying::Setup SchoolRoomCleaning::pensToPutAway() {
+    addSprite("SRC_Pen_Box_1.png", kPenBox.front());
+    addSprite("SRC_Pen_Box_2.png", kPenBox.front(), {.z = 2});
+    std::vector<Sprite*> places = addNumbered(*this, "SRC_Pen_Box_Items_%d.png", kPenBox, {});
+    return {addNumbered(*this, "SRC_Pen_Box_MoveItem_%d.png", kPens, {.z = kItemZ, .opacity = kUnavailable}),
+            listOf(kPens), std::move(places), rings_, [this] { objects_.open(); }};
 }
 
 void SchoolRoomCleaning::create_SideTool() {

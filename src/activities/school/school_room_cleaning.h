@@ -24,33 +24,36 @@ private:
         Sprite* floor;
         Sprite* water;
         std::vector<Sprite*> chairs;
-        std::vector<Sprite*> sand;
         std::vector<Sprite*> liquid;
+        std::vector<Sprite*> sand;
     };
 
-    Sprite* addRoom();
+    Sprite* addFurniture();
     Dirt addDirt();
+    Tidying::Setup objectsToPutAway();
+    Tidying::Setup pensToPutAway();
     void create_SideTool();
     void bringFirstTool();
     void nextTool();
     void tapBlackboard(Vec2 finger);
     void updateMethod();
 
-    Sprite* background_;
+    // In the order they are built, which is also the order in which those on one level are drawn.
     KeptSound sound_;
     HintRings rings_{*this, 8};
-    Sprite* proxy_ = addHitProxy(*this);
+    Sprite* background_;
+    Pupils pupils_;
+    Sprite* blackboard_;
     Dirt dirt_;
+    Tidying objects_;
+    Tidying pens_;
     std::vector<Sprite*> litter_;
     Dustbin dustbin_;
+    Sprite* proxy_ = addHitProxy(*this);
     Sprite* arrow_;
     Litter litterPicking_;
     std::vector<std::unique_ptr<CleaningTool>> tools_;
     std::size_t tool_ = 0;
-    Tidying pens_;
-    Tidying objects_;
-    Pupils pupils_;
-    Sprite* blackboard_;
 };
 
 } // namespace game

@@ -167,30 +167,78 @@ TEST(ClassBoard, IsCleanAtThirtyMarksAndTheChalkMarksOnlyTheSlate) {
     EXPECT_GT(paintedPixels(), 40 * 10);
 }
 
-/// Bare specks inside the chalk: a clear pixel with chalk a little way off on every side.
-int bareSpecks(const Image& canvas) {
-    constexpr int kReach = 4;
-    const auto painted = [&canvas](int x, int row) { return canvas.at(x, row).a > 0; };
-    int specks = 0;
-    for (int row = kReach; row < canvas.height - kReach; ++row) {
-        for (int x = kReach; x < canvas.width - kReach; ++x) {
-            specks += !painted(x, row) && painted(x - kReach, row) && painted(x + kReach, row) &&
-                      painted(x, row - kReach) && painted(x, row + kReach);
-        }
-    }
-    return specks;
+RenderTexture& boardCanvas() {
+    const std::vector<RenderTexture*> canvases = Player::all<RenderTexture>();
+    const auto canvas = std::ranges::find(canvases, director().winSize(), &RenderTexture::size);
+    EXPECT_NE(canvas, canvases.end());
+    return **canvas;
 }
 
-TEST(ClassBoard, ChalkLeavesTheSlatesGrainBareInsideItsStrokes) {
+TEST(ClassBoard, ChalkOnlyAddsColourAndNeverRubsOutAnEarlierStroke) {
     Player player{Screen::Classroom};
     drawOnTheBoard(player);
     player.press({300, 400});
     player.slideTo({700, 400});
     player.lift();
-    const std::vector<RenderTexture*> canvases = Player::all<RenderTexture>();
-    const auto canvas = std::ranges::find(canvases, director().winSize(), &RenderTexture::size);
-    ASSERT_NE(canvas, canvases.end());
-    EXPECT_GT(bareSpecks((*canvas)->snapshot()), 100);
+    const Image first = boardCanvas().snapshot();
+    player.press({500, 300});
+    player.slideTo({500, 600});
+    player.lift();
+    const Image both = boardCanvas().snapshot();
+    int thinned = 0;
+    for (std::size_t pixel = 0; pixel < first.pixels.size(); ++pixel) {
+        thinned += both.pixels[pixel].a < first.pixels[pixel].a;
+    }
+    EXPECT_EQ(thinned, 0);
+}
+
+/// Where each sprite of the stage comes in the drawing order.
+int drawnAt(const Sprite* sprite) {
+    const std::vector<Sprite*> drawn = Player::all<Sprite>();
+    return static_cast<int>(std::ranges::find(drawn, sprite) - drawn.begin());
+}
+
+TEST(Classroom, PensAndLitterLieOnTheThingsToPutAway) {
+    Player player{Screen::Classroom};
+    int lastObject = 0;
+    for (const Sprite* object : Player::findAll("SRC_set_MoveItems_*")) {
+        lastObject = std::max(lastObject, drawnAt(object));
+    }
+    for (const char* item : {"SRC_Pen_Box_MoveItem_*", "SRC_DustItem_*"}) {
+        for (const Sprite* lying : Player::findAll(item)) {
+            if (lying->parent() == &Player::stage()) {
+                EXPECT_GT(drawnAt(lying), lastObject) << lying->picture();
+            }
+        }
+    }
+}
+
+TEST(Classroom, EachChildSitsBehindItsChairAndAtItsDesk) {
+    constexpr std::array<Vec2, 4> kSeats{{{102, 341}, {348, 341}, {709, 333}, {927, 345}}};
+    Player player{Screen::Classroom};
+    player.playUntil([] { return Player::offered("SRC_Text_Small.png") != nullptr; });
+    const Sprite* chair = Player::find("SRC_Chair.png");
+    for (int child = 1; child <= 4; ++child) {
+        SCOPED_TRACE(child);
+        const Sprite* sitting = Player::seen(numbered("SRC_Char_%d_2.png", child));
+        const Sprite* atDesk = Player::seen(numbered("SRC_Char_%d_3.png", child));
+        ASSERT_TRUE(sitting && atDesk);
+        EXPECT_EQ(sitting->position(), kSeats.at(child - 1));
+        EXPECT_EQ(atDesk->position(), kSeats.at(child - 1));
+        EXPECT_LT(drawnAt(sitting), drawnAt(chair));
+        EXPECT_GT(drawnAt(atDesk), drawnAt(chair));
+    }
+    EXPECT_TRUE(Player::findAll("Puzzle_*").empty());
+}
+
+TEST(ClassBoard, MakesRoomForTheBannerAgainOnceThePictureIsTaken) {
+    Player player{Screen::Classroom};
+    NativeBridge::GameAdsScaleSet(0.9F, NativeBridge::BannerSource::AdKit); // while the classroom runs
+    drawOnTheBoard(player);
+    Scene* board = director().runningScene();
+    ASSERT_EQ(board->scale().y, 1);
+    player.tap("CommonDoneButton.png");
+    EXPECT_FLOAT_EQ(board->scale().y, 0.9F);
 }
 
 TEST(Classroom, ThingsOnlyGoWhereTheyBelongAndOnlyInTheirTurn) {

@@ -1,11 +1,14 @@
 #include "activities/school/classroom/pupils.h"
 
+#include "activities/common/sprite_sets.h"
+
 #include <algorithm>
 
 namespace game {
 namespace {
 
-constexpr Vec2 kOutside{1300, 449};
+/// All four wait off screen to the right, at the door's side.
+constexpr std::array<Vec2, kChildCount> kOutside{{{1300, 449}, {1300, 449}, {1300, 449}, {1300, 449}}};
 constexpr Vec2 kDoor{945, 459};
 constexpr std::array<Vec2, kChildCount> kStandingPlaces{{{462, 452}, {594, 456}, {516, 433}, {675, 434}}};
 constexpr std::array<Vec2, kChildCount> kSeats{{{102, 341}, {348, 341}, {709, 333}, {927, 345}}};
@@ -25,15 +28,11 @@ Action trot() {
 
 } // namespace
 
-Pupils::Pupils(Activity& room, Setup setup) : setup_(std::move(setup)), seated_(room, kSeats, kSeatedZ) {
-    for (int child = 1; child <= kChildCount; ++child) {
-        walkers_.push_back(
-            room.addSprite(numbered("SRC_Char_%d_1.png", child), kOutside, {.z = kWalkerZ, .opacity = kUnavailable}));
-        desks_.push_back(room.addSprite(numbered("SRC_Char_%d_3.png", child), kSeats.at(child - 1),
-                                        {.z = kDeskZ, .visible = false}));
-        seated_.body(child - 1)->hide();
-    }
-}
+Pupils::Pupils(Activity& room, Setup setup)
+    : setup_(std::move(setup)),
+      walkers_(addNumbered(room, "SRC_Char_%d_1.png", kOutside, {.z = kWalkerZ, .opacity = kUnavailable})),
+      seated_(addNumbered(room, "SRC_Char_%d_2.png", kSeats, {.z = kSeatedZ, .visible = false})),
+      atDesks_(addNumbered(room, "SRC_Char_%d_3.png", kSeats, {.z = kDeskZ, .visible = false})) {}
 
 void Pupils::armDoor() {
     doorArmed_ = true;
@@ -92,11 +91,11 @@ void Pupils::sitDown(std::size_t child) {
     setup_.sound.stop();
     walkers_[child]->hide();
     walkers_[child]->stopActions();
-    seated_.body(child)->show();
-    desks_[child]->show();
+    seated_[child]->show();
+    atDesks_[child]->show();
     onTheWay_ = false;
     inviteTaps();
-    if (std::ranges::none_of(walkers_, &Sprite::visible)) {
+    if (std::ranges::all_of(seated_, &Sprite::visible)) {
         setup_.onSeated();
     }
 }

@@ -2,7 +2,6 @@
 
 #include "activities/common/activity.h"
 #include "activities/common/hints.h"
-#include "activities/common/seated_children.h"
 
 namespace game {
 
@@ -34,8 +33,8 @@ private:
 
     Setup setup_;
     std::vector<Sprite*> walkers_;
-    SeatedChildren seated_;
-    std::vector<Sprite*> desks_;
+    std::vector<Sprite*> seated_;  ///< each child as it sits, behind its chair
+    std::vector<Sprite*> atDesks_; ///< and what shows in front: the child at its desk
     bool doorArmed_ = false;
     bool walkInTouch_ = false;
     bool onTheWay_ = false;
