@@ -1,6 +1,7 @@
 #include "activities/school/class_room_board_draw.h"
 
 #include "activities/common/strokes.h"
+#include "app/native_bridge.h"
 
 namespace game {
 namespace {
@@ -37,12 +38,6 @@ Action dusterHint(int hops, Seconds each) {
     }
     round.push_back(wait(4));
     return forever(sequence(std::move(round)));
-}
-
-/// The running scene's height, which a banner squeezes.
-void squeezeForBanner(double height) {
-    Scene* scene = director().runningScene();
-    scene->setScale({scene->scale().x, height});
 }
 
 bool onSlate(Vec2 finger) {
@@ -203,19 +198,18 @@ void ClassRoomBoardDraw::ChokEffect() {
 /// scene at its full height, which then makes room for the banner again. If the file cannot be written, the earlier one
 /// stays as it was and the classroom is told that there is no new picture to show.
 void ClassRoomBoardDraw::Save() {
-    squeezeForBanner(1);
-    assets().forgetTextures();
-    marker_->hide();
-    settings()->HideSettingPanel();
-    Sprite asShown;
-    asShown.setTexture(canvas_->texture());
-    asShown.setPosition(canvas_->position());
-    asShown.setScale(scale());
     RenderTexture picture{director().winSize()};
-    picture.paint(asShown);
-    settings()->ShowSettingPanel();
-    if (const float banner = store().getFloat(keys::kAdScale); banner < 1) {
-        squeezeForBanner(banner);
+    {
+        const FullHeightScene fullHeight;
+        assets().forgetTextures();
+        marker_->hide();
+        settings()->HideSettingPanel();
+        Sprite asShown;
+        asShown.setTexture(canvas_->texture());
+        asShown.setPosition(canvas_->position());
+        asShown.setScale(scale());
+        picture.paint(asShown);
+        settings()->ShowSettingPanel();
     }
     state.IsZoomBoardPictureSaved = picture.saveToFile(director().writableFolder() / "avatar.png");
     state.IsZoomBoardViewDone = true;
