@@ -68,6 +68,27 @@ TEST(Bathroom, BrushingTakes250StrokesHoweverOftenTheFingerLifts) {
     EXPECT_TRUE(Player::offered("BrushView_WaterNal_OpenBtn.png"));
 }
 
+TEST(Bathroom, TheHintRingIsDrawnOverEverythingAndTheBurstsOverTheTowel) {
+    Player player{Screen::Bathroom};
+    const std::vector<Node*> order = Player::all<Node>();
+    const auto place = [&order](const Node* node) { return std::ranges::find(order, node) - order.begin(); };
+    const Sprite* ring = Player::find("round_Indicator.png");
+    const Sprite* towel = Player::find("Brushview_UseTool_5_1.png");
+    std::vector<const Node*> effects; // the two bursts and the bubbles
+    for (const ParticleSystem* particles : Player::all<ParticleSystem>()) {
+        if (particles->parent() == &Player::stage()) {
+            effects.push_back(particles);
+        }
+    }
+    ASSERT_EQ(effects.size(), 3U);
+    for (const Node* effect : effects) {
+        EXPECT_GT(place(effect), place(towel));
+        EXPECT_LT(place(effect), place(ring));
+    }
+    EXPECT_LT(place(Player::find("Common_hand.png")), place(ring));
+    EXPECT_LT(place(Player::find("common_progressbarBack.png")), place(ring));
+}
+
 TEST(Bathroom, TheTapRunsForThreeSecondsBeforeItCanBeClosed) {
     Player player{Screen::Bathroom};
     player.playUntil([] { return Player::offered("BrushView_WaterNal_OpenBtn.png"); });
