@@ -4,6 +4,7 @@ namespace game {
 
 BrushView::BrushView() : Activity(10) {
     state.WhichLevel = 1;
+    room_.ring = room_.basin.addRing();
     scheduleOnce("start", 0.5, [this] { view_Start(); });
 }
 

@@ -18,8 +18,12 @@ Basin::Basin(Activity& activity) : activity_(activity) {
     tap_ = activity.addSprite("BrushView_WaterNal.png", kBasin);
     closeKnob_ = activity.addSprite("BrushView_WaterNal_CloseBtn.png", {448, 305}, {.opacity = kUnavailable});
     openKnob_ = activity.addSprite("BrushView_WaterNal_OpenBtn.png", {577, 306}, {.opacity = kUnavailable});
-    ring_ = addHintRing(activity, openKnob_->position(), 30);
+}
+
+Sprite* Basin::addRing() {
+    ring_ = addHintRing(activity_, openKnob_->position(), 30);
     ring_->setScale(0.7);
+    return ring_;
 }
 
 void Basin::receive(Sprite* item) {

@@ -9,8 +9,9 @@ class Basin {
 public:
     explicit Basin(Activity& activity);
 
-    /// The level's one hint ring, which starts on the tap.
-    Sprite* ring() const { return ring_; }
+    /// Adds the level's one hint ring, which starts on the tap. It is drawn over everything else in the room, so the
+    /// set-up adds it last.
+    Sprite* addRing();
 
     /// Puts the item into the bowl: behind the basin's front and the tap.
     void receive(Sprite* item);
@@ -33,7 +34,7 @@ private:
     Sprite* tap_;
     Sprite* closeKnob_;
     Sprite* openKnob_;
-    Sprite* ring_;
+    Sprite* ring_ = nullptr;
     Sprite* dirt_ = nullptr;
     std::function<void()> onRinsed_;
 };

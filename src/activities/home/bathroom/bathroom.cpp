@@ -59,6 +59,7 @@ Bathroom::Bathroom(Activity& owner, std::function<void()> onStepDone)
     sinkBrush->run(forever(tintTo(0.3, Color::grey(70)), tintTo(0.3, Color::grey(100))));
     paste = sinkBrush->addSprite("BrushView_Tube_Cream.png", kOnTheBristles, {.visible = false});
     brushFoam = sinkBrush->addSprite("BrushView_Use_Foam_On_Brush.png", kOnTheBristles, {.visible = false});
+    towelInHand = activity.addSprite("Brushview_UseTool_5_1.png", ParkedPosition, {.z = 30}); // under the bursts
     activity.addBursts();
     bubbles = activity.addParticles("brush_bubble.plist", {511, 514}, 30);
     bubbles->stop();

@@ -28,11 +28,12 @@ struct Bathroom {
     Sprite* background = activity.addSprite("BrushView_BG.png", kCentre);
     CloseUpFace face{activity};
     Basin basin{activity};
-    Sprite* ring = basin.ring();
     Sprite* proxy = addHitProxy(activity);
     Sprite* sinkBrush; ///< the toothbrush once it has left its stand
     Sprite* paste;
     Sprite* brushFoam;
+    Sprite* towelInHand;
+    Sprite* ring = nullptr; ///< added by the level once everything else is in place
     ParticleSystem* bubbles;
     KeptSound sound;
 };

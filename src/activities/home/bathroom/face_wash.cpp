@@ -54,9 +54,7 @@ void FaceSpray::finish() {
     room_.stepDone();
 }
 
-Towel::Towel(Bathroom& room)
-    : ShelfTool(room, "Brushview_PanelTool_5.png", {225, 178}),
-      inHand_(room.activity.addSprite("Brushview_UseTool_5_1.png", ParkedPosition, {.z = 30})) {}
+Towel::Towel(Bathroom& room) : ShelfTool(room, "Brushview_PanelTool_5.png", {225, 178}) {}
 
 void Towel::onPicked(Vec2 finger) {
     tool_->hide();
@@ -72,6 +70,7 @@ void Towel::onCarried(Vec2 finger) {
         if (drop->visible() && room_.proxy->meets(drop)) {
             room_.sound.playEvery(0.79, "HV_towel.mp3", room_.proxy);
             drop->stopActions();
+            drop->hide();
             park(drop);
         }
     }

@@ -28,7 +28,7 @@ private:
     void onCarried(Vec2 finger) override;
     void onDropped() override;
 
-    Sprite* inHand_;
+    Sprite* inHand_ = room_.towelInHand;
 };
 
 } // namespace game

@@ -26,6 +26,7 @@ void Glass::onDropped() {
 void Glass::drink() {
     room_.sound.loop("drink.mp3");
     room_.bubbles->stop();
+    park(room_.proxy);
     room_.ring->hide();
     room_.face.showMouth("Brushview_Char%d_Water_Drink.png");
     room_.face.foam->hide();

@@ -123,6 +123,7 @@ void Brushing::finish() {
     room_.bubbles->restart();
     room_.face.foam->setOpacity(255);
     room_.face.plaque->setOpacity(0);
+    park(room_.proxy);
     room_.activity.praiseAt(room_.face.foam->position());
 
     held_ = false;
