@@ -175,5 +175,25 @@ TEST(Bedroom, LettingGoOfAWireHushesEverySound) {
     EXPECT_THAT(audio().loopingEffects(), IsEmpty());
 }
 
+TEST(Bedroom, TheBroomsLastPuffOfDustSettlesByItself) {
+    Player player{Screen::Bedroom};
+    player.playUntil([] { return Player::offered("bedroom_sidetool2.png") != nullptr; });
+    player.wait(0.6); // until it stands in its place
+    Sprite* broom = Player::offered("bedroom_sidetool2.png");
+    Sprite* dust = Player::find("bedroom_floordust.png");
+    ParticleSystem* puffs = nullptr;
+    for (ParticleSystem* each : Player::all<ParticleSystem>()) {
+        if (each->parent() == broom) {
+            puffs = each;
+        }
+    }
+    ASSERT_NE(puffs, nullptr);
+    // Swept without a pause, the dust is gone 2 s after the first stroke, less than the 0.6 s of a puff after the
+    // third swish.
+    player.rub(broom, dust->position() + Vec2{0, 120}, [dust] { return dust->opacity() == 0; });
+    EXPECT_EQ(player.heard("HV_towel.mp3"), 3);
+    EXPECT_TRUE(puffs->emitting());
+}
+
 } // namespace
 } // namespace game
