@@ -25,7 +25,6 @@ private:
     void onMoved(std::optional<std::size_t> spot) override;
     void onSound() override { puffs_->restart(); }
     void onReleased() override { puffs_->stop(); }
-    void onSpotDone() override { puffs_->stop(); }
 
     ParticleSystem* puffs_;
 };

@@ -33,15 +33,26 @@ std::vector<Dustbin::Piece> binnedLitter() {
 
 } // namespace
 
-BedRoomClean::Mess::Mess(Activity& room)
-    : litter(addNumbered(room, "bedroom_dust1_%d.png", kLitter, {.z = 2})),
-      fluff(addNumbered(room, "bedroom_dust4_%d.png", kFluff, {.z = 1})),
-      stains(addNumbered(room, "bedroom_dust6_%d.png", kStains, {})),
-      crumbs(addNumbered(room, "bedroom_dust5_%d.png", kCrumbs, {.z = 1})),
-      cobwebs(addNumbered(room, "bedroom_dust7_%d.png", kCobwebs, {})),
-      drops(addNumbered(room, "bedroom_Water_Drop_%d.png", kDrops, {.z = 2, .opacity = 0})),
-      dust(room.addSprite("bedroom_floordust.png", {653, 177})),
-      puddle(room.addSprite("bedroom_waterdust.png", {633, 183})) {}
+BedRoomClean::Mess::Mess(Activity& room) {
+    // The litter and the dirt under it are laid down together, piece by piece, so that where a spot of one kind
+    // touches a spot of another, the one laid later lies on top.
+    const auto lay = [&room](std::vector<Sprite*>& into, const char* pattern, std::span<const Vec2> places,
+                             std::size_t i, const Look& look) {
+        if (i < places.size()) {
+            into.push_back(room.addSprite(numbered(pattern, static_cast<int>(i) + 1), places[i], look));
+        }
+    };
+    for (std::size_t i = 0; i < kLitter.size(); ++i) {
+        lay(litter, "bedroom_dust1_%d.png", kLitter, i, {.z = 2});
+        lay(fluff, "bedroom_dust4_%d.png", kFluff, i, {.z = 1});
+        lay(stains, "bedroom_dust6_%d.png", kStains, i, {});
+        lay(crumbs, "bedroom_dust5_%d.png", kCrumbs, i, {.z = 1});
+        lay(cobwebs, "bedroom_dust7_%d.png", kCobwebs, i, {});
+    }
+    drops = addNumbered(room, "bedroom_Water_Drop_%d.png", kDrops, {.z = 2, .opacity = 0});
+    dust = room.addSprite("bedroom_floordust.png", {653, 177});
+    puddle = room.addSprite("bedroom_waterdust.png", {633, 183});
+}
 
 BedRoomClean::BedRoomClean()
     : Activity(10), dustbin_(*this, kBin, kBinWings, 3, binnedLitter()),

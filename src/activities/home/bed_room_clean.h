@@ -28,8 +28,8 @@ private:
         std::vector<Sprite*> crumbs;
         std::vector<Sprite*> cobwebs;
         std::vector<Sprite*> drops;
-        Sprite* dust;
-        Sprite* puddle;
+        Sprite* dust = nullptr;
+        Sprite* puddle = nullptr;
     };
 
     bool busy() const { return room_.locked() || litter_.inFlight(); }

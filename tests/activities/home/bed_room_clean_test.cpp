@@ -5,6 +5,7 @@
 namespace game {
 namespace {
 
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr Vec2 kOverTheBin{212, 190};
@@ -125,6 +126,73 @@ TEST(Bedroom, AFanClothLetGoHalfwayStillWipesTheFanOnceItLooksGrubbier) {
 
     player.finishLevel();
     EXPECT_EQ(dust->opacity(), 0);
+}
+
+TEST(Bedroom, TheDirtIsLaidPieceByPieceSoTheDusterSpotsAndTheCrumbsTakeTurns) {
+    Player player{Screen::Bedroom};
+    std::vector<std::string> drawn;
+    for (const Sprite* spot : Player::all<Sprite>()) {
+        if (spot->z() == 1 && spot->parent() == &Player::stage() && spot->picture().starts_with("bedroom_dust")) {
+            drawn.push_back(spot->picture());
+        }
+    }
+    EXPECT_THAT(drawn,
+                ElementsAre("bedroom_dust4_1.png", "bedroom_dust5_1.png", "bedroom_dust4_2.png", "bedroom_dust5_2.png",
+                            "bedroom_dust4_3.png", "bedroom_dust4_4.png", "bedroom_dust4_5.png"));
+}
+
+TEST(Bedroom, TheFanSwitchedOffIsRingedWhereTheFanHangs) {
+    Player player{Screen::Bedroom};
+    constexpr Vec2 kFan{735, 748};
+    const auto fanSwitch = [] {
+        for (Sprite* sprite : Player::findAll("bedroom_lampSwitch_*.png")) {
+            if (sprite->position() == Vec2{592, 530}) {
+                return sprite;
+            }
+        }
+        return static_cast<Sprite*>(nullptr);
+    };
+    player.playUntil([&] { return isAvailable(fanSwitch()); });
+    player.tap(fanSwitch());
+    player.wait(0.2);
+    const std::vector<Sprite*> rings = Player::allSeen("round_Indicator.png");
+    ASSERT_EQ(rings.size(), 1U);
+    EXPECT_EQ(rings.front()->position(), kFan);
+}
+
+TEST(Bedroom, LettingGoOfAWireHushesEverySound) {
+    Player player{Screen::Bedroom};
+    player.playUntil([] {
+        return Player::seen("popup_fan_Wire_1_1.png") && !Player::offered("bedroom_sidetool7*.png") &&
+               Player::seen("Common_hand.png");
+    });
+    constexpr Vec2 kFirstHandle{561, 595};
+    player.press(kFirstHandle);
+    player.moveTo(kFirstHandle + Vec2{20, 0});
+    ASSERT_THAT(audio().loopingEffects(), ElementsAre("espark.mp3"));
+    audio().loop("steam machine.mp3"); // stands for any sound still going
+    player.lift();
+    EXPECT_THAT(audio().loopingEffects(), IsEmpty());
+}
+
+TEST(Bedroom, TheBroomsLastPuffOfDustSettlesByItself) {
+    Player player{Screen::Bedroom};
+    player.playUntil([] { return Player::offered("bedroom_sidetool2.png") != nullptr; });
+    player.wait(0.6); // until it stands in its place
+    Sprite* broom = Player::offered("bedroom_sidetool2.png");
+    Sprite* dust = Player::find("bedroom_floordust.png");
+    ParticleSystem* puffs = nullptr;
+    for (ParticleSystem* each : Player::all<ParticleSystem>()) {
+        if (each->parent() == broom) {
+            puffs = each;
+        }
+    }
+    ASSERT_NE(puffs, nullptr);
+    // Swept without a pause, the dust is gone 2 s after the first stroke, less than the 0.6 s of a puff after the
+    // third swish.
+    player.rub(broom, dust->position() + Vec2{0, 120}, [dust] { return dust->opacity() == 0; });
+    EXPECT_EQ(player.heard("HV_towel.mp3"), 3);
+    EXPECT_TRUE(puffs->emitting());
 }
 
 } // namespace

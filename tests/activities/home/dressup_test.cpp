@@ -129,5 +129,23 @@ TEST(DressingRoom, TheChildFretsAfterThirtySecondsWithoutATouch) {
     EXPECT_FALSE(looksUnhappy());
 }
 
+TEST(DressingRoom, TheTieHangsInFrontOfTheDoorAndComesBackHigherUp) {
+    Player player{Screen::DressingRoom};
+    const auto drawnAfter = [](const Sprite* front, const Sprite* back) {
+        const std::vector<Sprite*> order = Player::all<Sprite>();
+        return std::ranges::find(order, front) > std::ranges::find(order, back);
+    };
+    Sprite* tie = Player::find("DP_Char_1_Panel_Ribbon.png");
+    EXPECT_EQ(tie->z(), 0);
+    EXPECT_TRUE(drawnAfter(tie, Player::find("DP_Door_Close.png")));
+    EXPECT_TRUE(drawnAfter(Player::find("DP_Door_Close.png"), Player::find("DP_Char_1_Panel_Socks.png")));
+    EXPECT_TRUE(drawnAfter(Player::find("DP_Door_Close.png"), Player::find("DP_Char_1_Panel_Shoes.png")));
+
+    player.playUntil([] { return Player::offered("DP_Char_1_Panel_Ribbon.png"); });
+    player.drag(tie, {100, 650});
+    EXPECT_EQ(tie->position(), Vec2(244, 472));
+    EXPECT_EQ(tie->z(), 2);
+}
+
 } // namespace
 } // namespace game

@@ -4,8 +4,6 @@ namespace game {
 namespace {
 
 constexpr Vec2 kFan{735, 748};
-/// The fan hangs from the top edge, so its ring marks the hub below, where it shows whole.
-constexpr Vec2 kRingOnFan = kFan - Vec2{0, 36};
 constexpr Vec2 kSwitch{592, 530};
 constexpr Vec2 kCloth{766, 383};
 constexpr Vec2 kClothWings{800, 0};
@@ -64,7 +62,7 @@ void FanRepair::pressSwitch() {
     if (!std::exchange(switchedOff_, true)) {
         switch_->setPicture("bedroom_lampSwitch_Off.png");
         makeAvailable(fan_);
-        room_.ringOn(kRingOnFan, 0.1);
+        room_.ringOn(kFan, 0.1);
     } else {
         switch_->setPicture("bedroom_lampSwitch_On.png");
         fan_->run(forever(animate("bedroom_fan_ani%d.png", 1, 3, 0.05)));
@@ -180,7 +178,7 @@ void FanRepair::pickWire(Vec2 finger) {
 }
 
 void FanRepair::connect(std::size_t wire) {
-    sparkSound_.stop();
+    audio().stopAllEffects(); // the crackle, and whatever else was still sounding
     popup_->sparks->stop();
     Sprite* connected = popup_->wires[wire];
     markUsed(connected);
@@ -190,6 +188,7 @@ void FanRepair::connect(std::size_t wire) {
                      [](const Sprite* each) { return !isAvailable(each); })) {
         return;
     }
+    audio().stopAllEffects();
     room_.activity.Random_Vocal();
     heldWire_.reset();
     park(room_.proxy);
@@ -211,7 +210,7 @@ void FanRepair::release() {
         popup_->cloth->run(forever(pulse(0.5, 1.1)));
     }
     if (heldWire_) {
-        sparkSound_.stop();
+        audio().stopAllEffects();
         heldWire_.reset();
         popup_->sparks->stop();
     }

@@ -52,7 +52,7 @@ private:
     std::optional<std::size_t> heldWire_;
     int handMoves_ = 0;
     ClothWear wear_{20};
-    KeptSound sparkSound_;
+    KeptSound sparkSound_; ///< so that the crackle cannot outlive the room
 };
 
 } // namespace game

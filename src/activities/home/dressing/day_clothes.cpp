@@ -48,7 +48,6 @@ constexpr Cut kBlazer{.thumb = "DP_Char_2_Coat.png",
                       .hintTo = {599, 498}};
 constexpr Cut kTie{.thumb = "DP_Char_%d_Panel_Ribbon.png",
                    .home = {244, 472},
-                   .z = 1,
                    .zAfterMiss = 2,
                    .target = {{574, 513}, {60, 60}},
                    .spark = Vec2{602, 564},
@@ -89,27 +88,32 @@ DayClothes::DayClothes(DressingRoom& room) : room_(room) {
         shirt->setZ(2); // her blouse hangs over her skirt
     }
 
-    stock(kShirt, shirt);
-    if (trousers) {
-        stock(kTrousers, trousers);
-        stock(kBlazer, coat);
-    } else {
-        stock(kTrousers, coat); // Emma's pinafore
-    }
-    stock(kTie, tie);
-    stock(kSocks, addHidden(room.child, Garment::Socks));
-    stock(kShoes, addHidden(room.child, Garment::Shoes));
-
+    // The wardrobe is stocked from the back: the socks and the shoes behind the door, then the door, then what hangs
+    // in front of it. The hand asks for them in another order.
+    Sprite* wornSocks = addHidden(room.child, Garment::Socks);
+    Sprite* wornShoes = addHidden(room.child, Garment::Shoes);
+    const auto shoes = stock(kShoes, wornShoes);
+    const auto socks = stock(kSocks, wornSocks);
     door_ = room.activity.addSprite("DP_Door_Close.png", kDoor, {.opacity = kUnavailable});
+    const auto ribbon = stock(kTie, tie);
+    const auto bottoms = stock(kTrousers, trousers ? trousers : coat); // Emma's pinafore is all the bottoms she has
+    const auto top = stock(kShirt, shirt);
+    const auto blazer = stock(kBlazer, trousers ? coat : nullptr);
+    for (const auto& piece : {top, bottoms, blazer, ribbon, socks, shoes}) {
+        if (piece) {
+            pieces_.push_back(*piece);
+        }
+    }
     doorRing_ = addHintRing(room.activity, kDoor, 30);
 }
 
-void DayClothes::stock(const Cut& cut, Sprite* worn) {
-    if (worn) {
-        Sprite* thumb =
-            room_.activity.addSprite(DressingRoom::own(cut.thumb), cut.home, {.z = cut.z, .opacity = kUnavailable});
-        pieces_.push_back({&cut, thumb, worn});
+std::optional<DayClothes::Piece> DayClothes::stock(const Cut& cut, Sprite* worn) const {
+    if (!worn) {
+        return std::nullopt;
     }
+    return Piece{
+        &cut, room_.activity.addSprite(DressingRoom::own(cut.thumb), cut.home, {.z = cut.z, .opacity = kUnavailable}),
+        worn};
 }
 
 void DayClothes::offer(const Cut& cut) {

@@ -26,7 +26,7 @@ private:
     };
 
     /// Puts a garment in the wardrobe, unless the child has no `worn` picture of it.
-    void stock(const Cut& cut, Sprite* worn);
+    std::optional<Piece> stock(const Cut& cut, Sprite* worn) const;
     void offer(const Cut& cut);
     void CallIndication();
     void CheckForDressIndication();
