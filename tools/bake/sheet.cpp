@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 #include <sstream>
 
@@ -196,10 +197,12 @@ std::optional<std::string> pictureAlone(const fs::path& sheetFile, std::string_v
         svg.append_copy(style.node());
     }
     pugi::xml_node defs = svg.append_child("defs");
-    for (const auto& [id, node] : byId) {
+    // Each shape once: not what lies within another shape that is copied, nor within the picture itself.
+    for (const std::string_view id : used) {
+        const pugi::xml_node node = byId.at(id);
         const bool inside = std::ranges::any_of(
             used, [&](std::string_view other) { return other != id && isWithin(node, byId.at(other)); });
-        if (used.contains(id) && !inside && !isWithin(node, element)) {
+        if (!inside && !isWithin(node, element)) {
             defs.append_copy(node);
         }
     }
@@ -209,9 +212,9 @@ std::optional<std::string> pictureAlone(const fs::path& sheetFile, std::string_v
         ancestors.push_back(up);
     }
     pugi::xml_node parent = svg;
-    for (auto up = ancestors.rbegin(); up != ancestors.rend(); ++up) {
-        parent = parent.append_child(up->name());
-        copyAttributes(*up, parent, false);
+    for (const pugi::xml_node ancestor : std::ranges::reverse_view(ancestors)) {
+        parent = parent.append_child(ancestor.name());
+        copyAttributes(ancestor, parent, false);
     }
     pugi::xml_node copy = parent.append_copy(element);
     copy.remove_attribute("data-box");
