@@ -22,6 +22,7 @@ constexpr int kScoopsPerBox = 2;
 
 PopCornView::PopCornView()
     : Kitchen({.wish = "Popcorn_Thinking.png", .opensAfter = 4, .idleFaceEvery = 5, .blinkStagger = 0.1}) {
+    cooker_.fillOver(packet_);
     addBursts(kKitchenHintZ);
     ViewStart();
 }

@@ -58,6 +58,20 @@ TEST(Popcorn, EveryMissedDropGoesHomeAsItWas) {
     }
 }
 
+TEST(Popcorn, TheCornPacketPassesBehindWhatIsInTheCooker) {
+    Player player{Screen::Popcorn};
+    const std::vector<Node*> counter = Player::find("PopCorn_Panle.png")->parent()->children();
+    const auto drawn = [&counter](std::string_view picture) {
+        return std::ranges::find(counter, Player::find(picture)) - counter.begin();
+    };
+    const auto packet = drawn("Popcorn_PanelCornPackate.png");
+    for (const char* inside : {"Burger_Bottol_Oil_Ani_1.png", "Popcorn_CornPowder_1.png", "PopCorn_Corn_Use_Powder.png",
+                               "Popcorn_cornAdd_Cooker_1.png", "Popcorn_cornMaking_Anim_1.png"}) {
+        EXPECT_GT(drawn(inside), packet) << inside;
+    }
+    EXPECT_LT(drawn("Popcorn_Cooker_1.png"), packet);
+}
+
 TEST(Popcorn, PopsForEightSecondsAndTakesTwoScoops) {
     Player player{Screen::Popcorn};
     playUntilOffered(player, "Popcorn_Cooker_Panel_Cap.png");

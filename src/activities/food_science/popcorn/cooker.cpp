@@ -47,6 +47,13 @@ void Cooker::growUpAfter(Seconds delay) const {
     }
 }
 
+void Cooker::fillOver(const Utensil& packet) const {
+    for (Sprite* content : {oil_.puddle(), pouringPacket_, kernels_, fallingKernels_, corn_}) {
+        content->setZ(packet->z() + 1); // so that it arrives anew among its equals, after the packet
+        content->setZ(packet->z());
+    }
+}
+
 void Cooker::pourOil(const Utensil& bottle, const Then& then) {
     bottle->setPosition({309, 600});
     oil_.pour(bottle.sprite(), 0.1, [this, then] {

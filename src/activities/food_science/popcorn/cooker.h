@@ -18,6 +18,8 @@ public:
     Rect opening() const { return lid_->box(); }
 
     void growUpAfter(Seconds delay) const;
+    /// What goes into the cooker is drawn over the corn packet, which the kitchen puts on the counter after the cooker.
+    void fillOver(const Utensil& packet) const;
 
     // In the order of the recipe.
 
