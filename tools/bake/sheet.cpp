@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <set>
 #include <sstream>
 
@@ -207,12 +206,12 @@ std::optional<std::string> pictureAlone(const fs::path& sheetFile, std::string_v
         }
     }
     // What the picture inherits from the groups around it in the sheet.
-    std::vector<pugi::xml_node> ancestors;
+    std::vector<pugi::xml_node> ancestors; // the outermost first
     for (pugi::xml_node up = element.parent(); up && up != root; up = up.parent()) {
-        ancestors.push_back(up);
+        ancestors.insert(ancestors.begin(), up);
     }
     pugi::xml_node parent = svg;
-    for (const pugi::xml_node ancestor : std::ranges::reverse_view(ancestors)) {
+    for (const pugi::xml_node ancestor : ancestors) {
         parent = parent.append_child(ancestor.name());
         copyAttributes(ancestor, parent, false);
     }
