@@ -79,13 +79,16 @@ MusicView_Girl1GuitarRepairing::MusicView_Girl1GuitarRepairing() : Repair(2) {
     addStep<Weld>(
         welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = kWeldMarks, .tremble = 1});
     addStep<BinPieces>(std::move(broken), false);
-    addStep<FitParts>(FitParts::Setup{.parts = balls, .slots = pegs, .lift = 30, .hintEvery = 3, .cue = {}});
+    addStep<FitParts>(FitParts::Setup{
+        .parts = balls, .slots = pegs, .lift = 30, .hintEvery = 3, .cue = {}, .hintsWhileCarried = true});
     addStep<FitParts>(FitParts::Setup{.parts = strings,
                                       .slots = stringSlots,
                                       .lift = 30,
                                       .hintEvery = 3,
                                       .cue = {.shadow = 100, .dark = Color::grey(50), .light = Color::grey(150)},
-                                      .carriedZ = 2, // over the guitar's strings
+                                      .probe = Vec2{60, 30}, // the string's far end, under the finger's right
+                                      .carriedZ = 2,         // over the guitar's strings
+                                      .keepsCueOnFill = true,
                                       .onFilled = [this] { clearTray(); }});
     addStep<ChooseColour>(ChooseColour::Setup{.thumbnails = "MV_Girl1_Panel_Color_%d.png",
                                               .coloured = colour,

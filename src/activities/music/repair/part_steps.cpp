@@ -130,7 +130,7 @@ void FitParts::begin() {
 
 void FitParts::bounceParts() {
     for (std::size_t i = 0; i < setup_.parts.size(); ++i) {
-        setup_.parts[i]->run(sequence(wait(0.1 * static_cast<double>(i + 1)), swell(0.3, 0.2)));
+        setup_.parts[i]->run(sequence(wait(setup_.hintStagger * static_cast<double>(i + 1)), swell(0.3, 0.2)));
     }
 }
 
@@ -143,9 +143,14 @@ void FitParts::press(Vec2 finger) {
     if (!carried_) {
         return;
     }
-    repair_.unschedule(hint_);
+    if (!setup_.hintsWhileCarried) {
+        repair_.unschedule(hint_);
+    }
     audio().play("common put.mp3");
     stopBeckoning(setup_.parts[*carried_]);
+    if (setup_.carriedZ) {
+        setup_.parts[*carried_]->setZ(*setup_.carriedZ);
+    }
     cueFreeSlots();
 }
 
@@ -191,11 +196,16 @@ void FitParts::drag(Vec2 finger) {
     if (setup_.carriedZ) {
         part->setZ(*setup_.carriedZ);
     }
+    const Node* probe = part;
+    if (setup_.probe) {
+        repair_.proxy()->setPosition(finger + *setup_.probe);
+        probe = repair_.proxy();
+    }
     for (std::size_t i = 0; i < setup_.slots.size(); ++i) {
         const Sprite* ring = repair_.rings()[i];
         const Node* target = setup_.cue.shadow || setup_.meetsSlotPicture ? setup_.slots[i] : ring;
         // A ring blinks as it turns, so it counts as shown while it turns.
-        if (!isFilled(setup_.slots[i]) && (setup_.cue.shadow || ring->busy()) && part->meets(target)) {
+        if (!isFilled(setup_.slots[i]) && (setup_.cue.shadow || ring->busy()) && probe->meets(target)) {
             return fill(i);
         }
     }
@@ -208,14 +218,21 @@ void FitParts::fill(std::size_t index) {
     slot->setTint(Color::grey(255));
     slot->show();
     makeAvailable(slot);
-    uncue();
+    if (setup_.keepsCueOnFill) {
+        repair_.rings().Hide_Round_Indication();
+    } else {
+        uncue();
+    }
     repair_.praiseAt(slot->position());
     if (!std::ranges::all_of(setup_.slots, [this](const Sprite* each) { return isFilled(each); })) {
         return hintAgain();
     }
     repair_.unschedule(hint_);
     setup_.onFilled();
-    finish();
+    if (setup_.nextAfter == 0) {
+        return finish();
+    }
+    repair_.background()->run(after(setup_.nextAfter, [this] { finish(); }));
 }
 
 void FitParts::release() {

@@ -65,6 +65,13 @@ public:
         double lift;
         Seconds hintEvery;
         Cue cue;
+        /// How long each part waits after the one before it to bounce in the idle hint.
+        Seconds hintStagger = 0.1;
+        /// Whether the idle hint goes on bouncing the parts while one is carried.
+        bool hintsWhileCarried = false;
+        /// If set, it is not the carried part that has to meet a slot but the repair's hit proxy, this far from the
+        /// finger and at the size the last tool left it.
+        std::optional<Vec2> probe = std::nullopt;
         /// Whether the parts grow in at the start; some are on the tray already.
         bool growIn = true;
         /// Whether a part goes in where it meets the slot's own picture, rather than the slot's ring.
@@ -74,7 +81,11 @@ public:
         /// What a part that misses does as it goes back: whether it is heard, and whether its slots keep showing.
         bool soundsOnMiss = false;
         bool keepsCueOnMiss = false;
+        /// Whether the free slots go on showing once a part is in one of them.
+        bool keepsCueOnFill = false;
         std::function<void()> onFilled = [] {};
+        /// How long after the last part is in the next step begins.
+        Seconds nextAfter = 0;
 
         /// For parts that have grown in already.
         Setup waitingOnTheTray() && {

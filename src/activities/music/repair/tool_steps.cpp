@@ -255,7 +255,10 @@ void Hammer::hit(std::size_t target) {
 void Hammer::blow(std::size_t target) {
     repair_.hammerBurst()->restartAt(tool_->position() - kHammerSwing);
     const int blow = ++blows_;
-    tool_->run(after(0.3, [this, target, blow] { targets_[target].onBlow(blow); }));
+    if (targets_[target].showsAfter == 0) {
+        return targets_[target].onBlow(blow);
+    }
+    tool_->run(after(targets_[target].showsAfter, [this, target, blow] { targets_[target].onBlow(blow); }));
 }
 
 void Hammer::straightened(std::size_t target) {
@@ -270,9 +273,9 @@ void Hammer::straightened(std::size_t target) {
 
 // The glue.
 
-Glue::Glue(Repair& repair, Sprite* bottle, std::vector<Wound> wounds, std::function<void()> onGlued)
+Glue::Glue(Repair& repair, Sprite* bottle, std::vector<Wound> wounds, std::function<void()> onGlued, Seconds nextAfter)
     : ToolStep(repair, bottle, {.hold = kCarried, .reach = kCarried}), wounds_(std::move(wounds)),
-      onGlued_(std::move(onGlued)) {}
+      onGlued_(std::move(onGlued)), nextAfter_(nextAfter) {}
 
 void Glue::onPicked() {
     tool_->setPicture("MusicView_Use_Glu_Bottle.png");
@@ -318,7 +321,7 @@ void Glue::glued(std::size_t wound) {
     if (std::ranges::all_of(wounds_, [](const Wound& each) { return isGlued(each.wound); })) {
         tool_->stopActions();
         onGlued_();
-        finish();
+        tool_->run(after(nextAfter_, [this] { finish(); }));
     } else {
         Repair::offer(tool_, home_);
     }
