@@ -73,7 +73,7 @@ std::vector<BinPieces::Piece> addBrokenParts(Node& instrument) {
 /// one that misses is heard going back.
 FitParts::Setup stage(
     std::vector<Sprite*> parts, std::vector<Sprite*> slots, double lift, FitParts::Cue cue,
-    std::function<void()> onFilled = [] {}) {
+    std::function<void(std::size_t)> onFilled = [](std::size_t /*slot*/) {}) {
     return {.parts = std::move(parts),
             .slots = std::move(slots),
             .lift = lift,
@@ -86,7 +86,7 @@ FitParts::Setup stage(
 
 /// A stick bounces on its own, and its slot keeps showing its shadow until the stick is in.
 FitParts::Setup stickStage(
-    Sprite* stick, Sprite* slot, double lift, std::function<void()> onFilled = [] {}) {
+    Sprite* stick, Sprite* slot, double lift, std::function<void(std::size_t)> onFilled = [](std::size_t /*slot*/) {}) {
     FitParts::Setup setup = stage({stick}, {slot}, lift, kPaleShadow, std::move(onFilled)).waitingOnTheTray();
     setup.hintStagger = 0;
     setup.keepsCueOnMiss = true;
@@ -131,7 +131,7 @@ MusicView_Boy2HexaPhoneRepair::MusicView_Boy2HexaPhoneRepair() : Repair(4) {
     std::vector<Sprite*> leaving = tools();
     leaving.insert(leaving.end(), bigButtons.begin(), bigButtons.end());
     leaving.insert(leaving.end(), smallButtons.begin(), smallButtons.end());
-    const auto makeRoomForPlugs = [leaving, plugs, smallStick, bigStick] {
+    const auto makeRoomForPlugs = [leaving, plugs, smallStick, bigStick](std::size_t /*slot*/) {
         for (Sprite* sprite : leaving) {
             sprite->stopActions();
             sprite->setScale(0);
@@ -149,7 +149,7 @@ MusicView_Boy2HexaPhoneRepair::MusicView_Boy2HexaPhoneRepair() : Repair(4) {
     addStep<FitParts>(std::move(smallButtonStage));
     addStep<FitParts>(stage(plugs, plugSlots, 30, kPaleShadow).waitingOnTheTray());
     addStep<FitParts>(stickStage(smallStick, smallStickSlot, 55));
-    addStep<FitParts>(stickStage(bigStick, bigStickSlot, 180, [this] { showDoneButton(); }));
+    addStep<FitParts>(stickStage(bigStick, bigStickSlot, 180, [this](std::size_t /*slot*/) { showDoneButton(); }));
     start();
 }
 

@@ -79,17 +79,24 @@ MusicView_Girl1GuitarRepairing::MusicView_Girl1GuitarRepairing() : Repair(2) {
     addStep<Weld>(
         welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = kWeldMarks, .tremble = 1});
     addStep<BinPieces>(std::move(broken), false);
-    addStep<FitParts>(FitParts::Setup{
-        .parts = balls, .slots = pegs, .lift = 30, .hintEvery = 3, .cue = {}, .hintsWhileCarried = true});
-    addStep<FitParts>(FitParts::Setup{.parts = strings,
-                                      .slots = stringSlots,
+    addStep<FitParts>(FitParts::Setup{.parts = balls,
+                                      .slots = pegs,
                                       .lift = 30,
                                       .hintEvery = 3,
-                                      .cue = {.shadow = 100, .dark = Color::grey(50), .light = Color::grey(150)},
-                                      .probe = Vec2{60, 30}, // the string's far end, under the finger's right
-                                      .carriedZ = 2,         // over the guitar's strings
-                                      .keepsCueOnFill = true,
-                                      .onFilled = [this] { clearTray(); }});
+                                      .cue = {},
+                                      .hintsWhileCarried = true,
+                                      .meetsSlotPicture = true});
+    addStep<FitParts>(
+        FitParts::Setup{.parts = strings,
+                        .slots = stringSlots,
+                        .lift = 30,
+                        .hintEvery = 3,
+                        .cue = {.shadow = 100, .dark = Color::grey(50), .light = Color::grey(150)},
+                        .probe = Vec2{60, 30}, // the string's far end, under the finger's right
+                        .carriedZ = 2,         // over the guitar's strings
+                        .keepsCueOnFill = true,
+                        // Both tools go together, a little later when the last string went in further up.
+                        .onFilled = [this](std::size_t slot) { clearTray(0.1 * static_cast<double>(slot + 1)); }});
     addStep<ChooseColour>(ChooseColour::Setup{.thumbnails = "MV_Girl1_Panel_Color_%d.png",
                                               .coloured = colour,
                                               .colours = "MV_Use_Color_Guitar_%d.png",

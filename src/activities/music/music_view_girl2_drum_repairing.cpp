@@ -111,10 +111,11 @@ MusicView_Girl2DrumRepairing::MusicView_Girl2DrumRepairing() : Repair(3, 50, 60)
                                       .lift = 30,
                                       .hintEvery = 5,
                                       .cue = {},
+                                      .picksTheTopmost = true,
                                       .growIn = false,
                                       .meetsSlotPicture = true,
                                       .carriedZ = 60,
-                                      .onFilled = [this] { showDoneButton(); }});
+                                      .onFilled = [this](std::size_t /*slot*/) { showDoneButton(); }});
     start();
 }
 

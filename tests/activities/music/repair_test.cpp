@@ -239,6 +239,70 @@ TEST(Strings, AStringGoesInWhereItsFarEndMeetsASlotAndTheOtherSlotGoesOnBlinking
     }
 }
 
+TEST(Strings, WithBothInTheToolsLeaveTogetherALittleLaterWhenTheLastWentIntoTheSecondSlot) {
+    Player player;
+    openRepair(player, MusicView_Girl1GuitarRepairing::createScene, [] {
+        const Sprite* string = Player::offered("MV_Girl1_Panel_Tar_1.png");
+        return string != nullptr && string->scale().x == 1;
+    });
+    const std::vector<Sprite*> slots = Player::findAll("MV_Girl1_Use_Tar_*");
+    const Vec2 toTheFarEnd{60, 30};
+    for (const Sprite* slot : slots) {
+        player.wait(0.5);
+        player.press(Player::centreOf(Player::offered("MV_Girl1_Panel_Tar_*")));
+        player.moveTo(slot->position() - toTheFarEnd);
+        player.lift();
+    }
+    ASSERT_EQ(slots.back()->opacity(), 255);
+    const Sprite* cloth = Player::find("bedroom_sidetool7.png");
+    const Sprite* welder = Player::find(kWelder);
+    int frames = 0;
+    for (; cloth->scale().x == 1 && frames < 60; ++frames) {
+        player.step();
+        EXPECT_EQ(cloth->scale(), welder->scale()) << "at frame " << frames;
+    }
+    EXPECT_NEAR(frames, 12, 2) << "0.2 s, less the frame of the lift";
+}
+
+TEST(NutBalls, ABallGoesOnAPegOnlyWhereItMeetsThePegItselfAndNotJustItsRing) {
+    Player player;
+    openRepair(player, MusicView_Girl1GuitarRepairing::createScene, [] {
+        const Sprite* ball = Player::offered("MV_Girl1_Panel_NutBall.png");
+        return ball != nullptr && ball->scale().x == 1;
+    });
+    player.wait(1);
+    Sprite* ball = Player::findAll("MV_Girl1_Panel_NutBall.png").front();
+    const Vec2 home = ball->position();
+    const Vec2 besidePeg1{529 + 64 + 10, 440}; // inside its ring, clear of the peg
+    player.drag(ball, besidePeg1 - Vec2{0, 30});
+    EXPECT_EQ(ball->position(), home);
+    EXPECT_THAT(Player::findAll("MV_Girl1_Use_NutBall.png"), testing::Each(testing::Property(&Sprite::visible, false)));
+}
+
+TEST(Fitting, OfTwoLegsUnderTheFingerTheSecondDrumTakesTheOneOnTop) {
+    Player player;
+    const auto newLegs = [] {
+        std::vector<Sprite*> legs = Player::findAll("MusicView_PanelTool_Black_Stand.png");
+        std::erase_if(legs, [](const Sprite* leg) { return leg->z() != 10; }); // not the old ones, nor those in the bin
+        return legs;
+    };
+    openRepair(player, MusicView_Girl2DrumRepairing::createScene,
+               [&] { return std::ranges::all_of(newLegs(), [](const Sprite* leg) { return isAvailable(leg); }); });
+    player.wait(1);
+    const std::vector<Sprite*> legs = newLegs();
+    Sprite* first = legs.at(0);
+    Sprite* third = legs.at(2);
+    ASSERT_EQ(first->x(), third->x());
+    const Vec2 between{first->x(), (first->y() + third->y()) / 2};
+    ASSERT_TRUE(first->holds(between) && third->holds(between));
+    const Vec2 firstHome = first->position();
+    player.press(between);
+    player.moveTo({1000, 600});
+    EXPECT_EQ(first->position(), firstHome);
+    EXPECT_NE(third->position(), Vec2(887, 242));
+    player.lift();
+}
+
 struct HoldCase {
     const char* name;
     std::unique_ptr<Scene> (*create)();

@@ -140,6 +140,11 @@ void FitParts::hintAgain() {
 
 void FitParts::press(Vec2 finger) {
     carried_ = firstPickable(setup_.parts, finger);
+    if (carried_ && setup_.picksTheTopmost) {
+        for (std::size_t i = *carried_ + 1; i < setup_.parts.size(); ++i) {
+            carried_ = canPick(setup_.parts[i], finger) ? i : carried_;
+        }
+    }
     if (!carried_) {
         return;
     }
@@ -228,7 +233,7 @@ void FitParts::fill(std::size_t index) {
         return hintAgain();
     }
     repair_.unschedule(hint_);
-    setup_.onFilled();
+    setup_.onFilled(index);
     if (setup_.nextAfter == 0) {
         return finish();
     }

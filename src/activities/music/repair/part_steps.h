@@ -69,6 +69,8 @@ public:
         Seconds hintStagger = 0.1;
         /// Whether the idle hint goes on bouncing the parts while one is carried.
         bool hintsWhileCarried = false;
+        /// Of the parts under the finger, whether the one on top is picked rather than the first.
+        bool picksTheTopmost = false;
         /// If set, it is not the carried part that has to meet a slot but the repair's hit proxy, this far from the
         /// finger and at the size the last tool left it.
         std::optional<Vec2> probe = std::nullopt;
@@ -83,7 +85,8 @@ public:
         bool keepsCueOnMiss = false;
         /// Whether the free slots go on showing once a part is in one of them.
         bool keepsCueOnFill = false;
-        std::function<void()> onFilled = [] {};
+        /// Called with the slot that was filled last.
+        std::function<void(std::size_t slot)> onFilled = [](std::size_t /*slot*/) {};
         /// How long after the last part is in the next step begins.
         Seconds nextAfter = 0;
 
