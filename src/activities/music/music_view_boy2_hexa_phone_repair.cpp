@@ -51,8 +51,9 @@ constexpr std::array<Vec2, 17> kSeam{{
 }};
 constexpr std::array<Vec2, 3> kWeldMarks{{{357, 508}, {355, 369}, {443, 308}}};
 
-/// The plugs can be carried once the sticks have grown in beside them, and two seconds more have passed.
-constexpr Seconds kPlugsAfter = 0.3 + 2;
+/// The plugs show at once, but follow the finger only once the sticks have grown in beside them and two seconds more
+/// have passed.
+constexpr Seconds kPlugsFollowAfter = 0.3 + 2;
 
 /// Slots show as grey shadows of their parts while one is carried.
 constexpr FitParts::Cue kDarkShadow{.shadow = 50, .dark = Color::grey(0), .light = Color::grey(70)};
@@ -144,10 +145,10 @@ MusicView_Boy2HexaPhoneRepair::MusicView_Boy2HexaPhoneRepair() : Repair(4) {
     addStep<Weld>(welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = 13, .marks = kWeldMarks});
     addStep<BinPieces>(std::move(broken), false);
     addStep<FitParts>(stage(bigButtons, bigSlots, 30, kDarkShadow));
-    FitParts::Setup smallButtonStage = stage(smallButtons, smallSlots, 30, kPaleShadow, makeRoomForPlugs);
-    smallButtonStage.nextAfter = kPlugsAfter;
-    addStep<FitParts>(std::move(smallButtonStage));
-    addStep<FitParts>(stage(plugs, plugSlots, 30, kPaleShadow).waitingOnTheTray());
+    addStep<FitParts>(stage(smallButtons, smallSlots, 30, kPaleShadow, makeRoomForPlugs));
+    FitParts::Setup plugStage = stage(plugs, plugSlots, 30, kPaleShadow).waitingOnTheTray();
+    plugStage.followsAfter = kPlugsFollowAfter;
+    addStep<FitParts>(std::move(plugStage));
     addStep<FitParts>(stickStage(smallStick, smallStickSlot, 55));
     addStep<FitParts>(stickStage(bigStick, bigStickSlot, 180, [this](std::size_t /*slot*/) { showDoneButton(); }));
     start();

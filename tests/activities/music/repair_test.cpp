@@ -375,6 +375,18 @@ TEST(Fitting, TheSticksBounceWithoutWaitingTheirTurn) {
     EXPECT_LE(frames, (3 * 60) + 2) << "it bounces as soon as the hint comes, 3 s after the plugs are in";
 }
 
+TEST(Fitting, ThePlugsFirstBounceThreeSecondsAfterTheLastSmallButton) {
+    Player player;
+    fitTheLast(player, "MV_Boy2_HexaPhone_Pnl_Small_Button.png", "MV_Boy2_HexaPhone_Small_Button.png");
+    const Sprite* plug = Player::findAll("MV_Boy2_HexaPhone_Pnl_Plug.png").front();
+    player.wait(1); // past their growing in
+    int frames = 60;
+    for (; plug->scale().x <= 1 && frames < 8 * 60; ++frames) {
+        player.step();
+    }
+    EXPECT_NEAR(frames, (3 * 60) + 6, 3) << "the first plug bounces 0.1 s after the hint, 3 s on";
+}
+
 TEST(Fitting, ThePlugsFollowTheFingerOnlyOnceTheSticksHaveGrownInAndTwoSecondsMore) {
     Player player;
     fitTheLast(player, "MV_Boy2_HexaPhone_Pnl_Small_Button.png", "MV_Boy2_HexaPhone_Small_Button.png");
@@ -382,6 +394,9 @@ TEST(Fitting, ThePlugsFollowTheFingerOnlyOnceTheSticksHaveGrownInAndTwoSecondsMo
     const Vec2 home = plug->position();
     player.wait(1);
     player.press(Player::centreOf(plug));
+    EXPECT_THAT(Player::findAll("MV_Boy2_HexaPhone_Use_Plug.png"),
+                testing::Each(testing::Property(&Sprite::opacity, 50)))
+        << "picked up, its slots show";
     player.moveTo({1000, 450});
     EXPECT_EQ(plug->position(), home);
     player.lift();

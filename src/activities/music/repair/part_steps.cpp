@@ -119,6 +119,10 @@ FitParts::FitParts(Repair& repair, Setup setup)
 }
 
 void FitParts::begin() {
+    if (setup_.followsAfter > 0) {
+        following_ = false;
+        repair_.background()->run(after(setup_.followsAfter, [this] { following_ = true; }));
+    }
     for (std::size_t i = 0; i < setup_.parts.size(); ++i) {
         makeAvailable(setup_.parts[i]);
         if (setup_.growIn) {
@@ -193,7 +197,7 @@ void FitParts::uncue() {
 }
 
 void FitParts::drag(Vec2 finger) {
-    if (!carried_) {
+    if (!carried_ || !following_) {
         return;
     }
     Sprite* part = setup_.parts[*carried_];
@@ -234,13 +238,15 @@ void FitParts::fill(std::size_t index) {
     }
     repair_.unschedule(hint_);
     setup_.onFilled(index);
-    if (setup_.nextAfter == 0) {
-        return finish();
-    }
-    repair_.background()->run(after(setup_.nextAfter, [this] { finish(); }));
+    finish();
 }
 
 void FitParts::release() {
+    if (!following_) {
+        // Not yet under way: the part never left its place, and its slots go on showing.
+        carried_.reset();
+        return;
+    }
     if (!carried_) {
         return;
     }

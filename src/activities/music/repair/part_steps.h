@@ -87,8 +87,9 @@ public:
         bool keepsCueOnFill = false;
         /// Called with the slot that was filled last.
         std::function<void(std::size_t slot)> onFilled = [](std::size_t /*slot*/) {};
-        /// How long after the last part is in the next step begins.
-        Seconds nextAfter = 0;
+        /// How long after the start a carried part begins to follow the finger. Until then a part can be picked up,
+        /// and its slots show, but it stays where it is.
+        Seconds followsAfter = 0;
 
         /// For parts that have grown in already.
         Setup waitingOnTheTray() && {
@@ -116,6 +117,7 @@ private:
     std::vector<Vec2> homes_;
     std::string hint_;
     std::optional<std::size_t> carried_;
+    bool following_ = true;
 };
 
 /// A column of colours beside the instrument. Each choice shows on it at once; the done button comes with the first.
