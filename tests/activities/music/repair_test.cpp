@@ -217,6 +217,31 @@ TEST(Hammering, InTheSecondDrumTheHammerIsOfferedOnceItHasGrownIn) {
     EXPECT_NEAR(hammer->scale().x, 1, 0.02) << "grown in, and only now throbbing";
 }
 
+TEST(Hammering, TheBrushIsOfferedOnceTheHammerHasGreyed) {
+    Player player;
+    openRepair(player, MusicView_Girl2DrumRepairing::createScene, [] {
+        return !isAvailable(Player::find("Girl2_DrumRep_Rod_1_*")) &&
+               isAvailable(Player::find("MusicView_PanelTool_Hammer.png"));
+    });
+    const Sprite* rod = Player::find("Girl2_DrumRep_Rod_2_*");
+    const Sprite* brush = Player::find("MusicView_PanelTool_Buch.png");
+    ASSERT_TRUE(isAvailable(rod));
+    const Vec2 toTheHead{-120, 100};
+    player.press({950, 590}); // by the handle of the hammer, whose corner is at its home
+    player.slideTo({1000, 300});
+    player.slideTo(rod->position() - toTheHead);
+    player.lift();
+    int frames = 0;
+    for (; isAvailable(rod) && frames < 3 * 60; ++frames) {
+        player.step();
+    }
+    int greying = 0;
+    for (; !isAvailable(brush) && greying < 2 * 60; ++greying) {
+        player.step();
+    }
+    EXPECT_NEAR(greying, 30, 1);
+}
+
 TEST(Strings, AStringGoesInWhereItsFarEndMeetsASlotAndTheOtherSlotGoesOnBlinking) {
     Player player;
     openRepair(player, MusicView_Girl1GuitarRepairing::createScene, [] {

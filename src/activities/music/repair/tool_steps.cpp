@@ -12,6 +12,7 @@ constexpr Vec2 kHammerHeld{30, -50};
 /// From where a hammer is held at its handle's end to where it strikes.
 constexpr Vec2 kHammerSwing{160, -170};
 constexpr int kBlows = 3;
+constexpr Seconds kGreying = 0.5;
 
 /// A ring blinks as it turns, so it is shown while it turns rather than while it can be seen.
 bool isShowing(const Sprite* ring) {
@@ -266,7 +267,10 @@ void Hammer::straightened(std::size_t target) {
     markUsed(targets_[target].part);
     repair_.praiseAt(targets_[target].part->position());
     if (std::ranges::none_of(targets_, [](const Target& each) { return isAvailable(each.part); })) {
-        return retire();
+        // What follows waits for the hammer to have greyed.
+        Repair::retire(tool_, home_);
+        tool_->run(after(kGreying, [this] { finish(); }));
+        return;
     }
     Repair::offer(tool_, home_);
 }
