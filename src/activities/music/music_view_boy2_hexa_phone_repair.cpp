@@ -51,6 +51,10 @@ constexpr std::array<Vec2, 17> kSeam{{
 }};
 constexpr std::array<Vec2, 3> kWeldMarks{{{357, 508}, {355, 369}, {443, 308}}};
 
+/// The plugs show at once, but follow the finger only once the sticks have grown in beside them and two seconds more
+/// have passed.
+constexpr Seconds kPlugsFollowAfter = 0.3 + 2;
+
 /// Slots show as grey shadows of their parts while one is carried.
 constexpr FitParts::Cue kDarkShadow{.shadow = 50, .dark = Color::grey(0), .light = Color::grey(70)};
 constexpr FitParts::Cue kPaleShadow{.shadow = 50, .dark = Color::grey(150), .light = Color::grey(200)};
@@ -66,24 +70,26 @@ std::vector<BinPieces::Piece> addBrokenParts(Node& instrument) {
     return broken;
 }
 
-/// One stage of fitting new parts. Its parts bounce every 3 s while it waits for them, and one that misses is heard
-/// going back.
+/// One stage of fitting new parts. Its parts bounce every 3 s while it waits for them, even while one is carried, and
+/// one that misses is heard going back.
 FitParts::Setup stage(
     std::vector<Sprite*> parts, std::vector<Sprite*> slots, double lift, FitParts::Cue cue,
-    std::function<void()> onFilled = [] {}) {
+    std::function<void(std::size_t)> onFilled = [](std::size_t /*slot*/) {}) {
     return {.parts = std::move(parts),
             .slots = std::move(slots),
             .lift = lift,
             .hintEvery = 3,
             .cue = cue,
+            .hintsWhileCarried = true,
             .soundsOnMiss = true,
             .onFilled = std::move(onFilled)};
 }
 
-/// A stick's slot keeps showing its shadow until the stick is in.
+/// A stick bounces on its own, and its slot keeps showing its shadow until the stick is in.
 FitParts::Setup stickStage(
-    Sprite* stick, Sprite* slot, double lift, std::function<void()> onFilled = [] {}) {
+    Sprite* stick, Sprite* slot, double lift, std::function<void(std::size_t)> onFilled = [](std::size_t /*slot*/) {}) {
     FitParts::Setup setup = stage({stick}, {slot}, lift, kPaleShadow, std::move(onFilled)).waitingOnTheTray();
+    setup.hintStagger = 0;
     setup.keepsCueOnMiss = true;
     return setup;
 }
@@ -126,7 +132,7 @@ MusicView_Boy2HexaPhoneRepair::MusicView_Boy2HexaPhoneRepair() : Repair(4) {
     std::vector<Sprite*> leaving = tools();
     leaving.insert(leaving.end(), bigButtons.begin(), bigButtons.end());
     leaving.insert(leaving.end(), smallButtons.begin(), smallButtons.end());
-    const auto makeRoomForPlugs = [leaving, plugs, smallStick, bigStick] {
+    const auto makeRoomForPlugs = [leaving, plugs, smallStick, bigStick](std::size_t /*slot*/) {
         for (Sprite* sprite : leaving) {
             sprite->stopActions();
             sprite->setScale(0);
@@ -140,9 +146,11 @@ MusicView_Boy2HexaPhoneRepair::MusicView_Boy2HexaPhoneRepair() : Repair(4) {
     addStep<BinPieces>(std::move(broken), false);
     addStep<FitParts>(stage(bigButtons, bigSlots, 30, kDarkShadow));
     addStep<FitParts>(stage(smallButtons, smallSlots, 30, kPaleShadow, makeRoomForPlugs));
-    addStep<FitParts>(stage(plugs, plugSlots, 30, kPaleShadow).waitingOnTheTray());
+    FitParts::Setup plugStage = stage(plugs, plugSlots, 30, kPaleShadow).waitingOnTheTray();
+    plugStage.followsAfter = kPlugsFollowAfter;
+    addStep<FitParts>(std::move(plugStage));
     addStep<FitParts>(stickStage(smallStick, smallStickSlot, 55));
-    addStep<FitParts>(stickStage(bigStick, bigStickSlot, 180, [this] { showDoneButton(); }));
+    addStep<FitParts>(stickStage(bigStick, bigStickSlot, 180, [this](std::size_t /*slot*/) { showDoneButton(); }));
     start();
 }
 

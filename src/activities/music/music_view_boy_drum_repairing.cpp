@@ -48,7 +48,9 @@ MusicView_BoyDrumRepairing::MusicView_BoyDrumRepairing() : Repair(1) {
     addSprite("MV_Boy1_Drum_Front_Part.png", kKit);
     Sprite* cymbal = addSprite("Boy1_DrumRep_Knajari_1.png", {232, 612});
     std::vector<Hammer::Target> bent{
-        {cymbal, [cymbal](int blow) { cymbal->setPicture(numbered("Boy1_DrumRep_Knajari_%d.png", blow)); }}};
+        {.part = cymbal,
+         .onBlow = [cymbal](int blow) { cymbal->setPicture(numbered("Boy1_DrumRep_Knajari_%d.png", blow)); },
+         .showsAfter = 0}};
     for (int rod = 1; rod <= 4; ++rod) {
         Sprite* part = addSprite(numbered("DrumRep_Rod_%d_1.png", rod), kBentRods.at(rod - 1));
         const std::string straight = numbered("DrumRep_Rod_%d_2.png", rod);

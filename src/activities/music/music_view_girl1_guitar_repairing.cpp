@@ -38,6 +38,19 @@ constexpr std::array<Vec2, 43> kSeam{{
 constexpr std::array<Vec2, 3> kWeldMarks{{{620, 537}, {522, 401}, {195, 383}}};
 constexpr int kSeamNeeded = 35;
 
+/// The two broken strings are carried higher, clear of the finger.
+std::vector<BinPieces::Piece> addBrokenPieces(Node& guitar) {
+    std::vector<BinPieces::Piece> broken;
+    for (int piece = 1; piece <= 7; ++piece) {
+        const Piece& layout = kBroken.at(piece - 1);
+        const std::string picture = numbered("MV_Girl1_Damge_Items_%d.png", piece);
+        broken.push_back({.sprite = guitar.addSprite(picture, layout.home, {.z = 1, .opacity = kUnavailable}),
+                          .inBin = layout.inBin,
+                          .lift = piece == 5 || piece == 7 ? 75.0 : 55.0});
+    }
+    return broken;
+}
+
 } // namespace
 
 MusicView_Girl1GuitarRepairing::MusicView_Girl1GuitarRepairing() : Repair(2) {
@@ -48,14 +61,7 @@ MusicView_Girl1GuitarRepairing::MusicView_Girl1GuitarRepairing() : Repair(2) {
     const std::vector<Sprite*> pegs = addAll(*this, "MV_Girl1_Use_NutBall.png", kPegs, {.z = 1, .visible = false});
     const std::vector<Sprite*> stringSlots =
         addNumbered(*this, "MV_Girl1_Use_Tar_%d.png", kStringSlots, {.z = 1, .opacity = 0});
-    std::vector<BinPieces::Piece> broken;
-    for (int piece = 1; piece <= 7; ++piece) {
-        const Piece& layout = kBroken.at(piece - 1);
-        const std::string picture = numbered("MV_Girl1_Damge_Items_%d.png", piece);
-        broken.push_back({.sprite = addSprite(picture, layout.home, {.z = 1, .opacity = kUnavailable}),
-                          .inBin = layout.inBin,
-                          .lift = piece == 5 || piece == 7 ? 75.0 : 55.0});
-    }
+    std::vector<BinPieces::Piece> broken = addBrokenPieces(*this);
     Sprite* dirt = addSprite("MV_Girl1_Guitar_Dirt.png", kGuitar, {.z = 1});
     addEffects(false);
 
@@ -79,14 +85,24 @@ MusicView_Girl1GuitarRepairing::MusicView_Girl1GuitarRepairing() : Repair(2) {
     addStep<Weld>(
         welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = kWeldMarks, .tremble = 1});
     addStep<BinPieces>(std::move(broken), false);
-    addStep<FitParts>(FitParts::Setup{.parts = balls, .slots = pegs, .lift = 30, .hintEvery = 3, .cue = {}});
-    addStep<FitParts>(FitParts::Setup{.parts = strings,
-                                      .slots = stringSlots,
+    addStep<FitParts>(FitParts::Setup{.parts = balls,
+                                      .slots = pegs,
                                       .lift = 30,
                                       .hintEvery = 3,
-                                      .cue = {.shadow = 100, .dark = Color::grey(50), .light = Color::grey(150)},
-                                      .carriedZ = 2, // over the guitar's strings
-                                      .onFilled = [this] { clearTray(); }});
+                                      .cue = {},
+                                      .hintsWhileCarried = true,
+                                      .meetsSlotPicture = true});
+    addStep<FitParts>(
+        FitParts::Setup{.parts = strings,
+                        .slots = stringSlots,
+                        .lift = 30,
+                        .hintEvery = 3,
+                        .cue = {.shadow = 100, .dark = Color::grey(50), .light = Color::grey(150)},
+                        .probe = Vec2{60, 30}, // the string's far end, under the finger's right
+                        .carriedZ = 2,         // over the guitar's strings
+                        .keepsCueOnFill = true,
+                        // Both tools go together, a little later when the last string went into the second slot.
+                        .onFilled = [this](std::size_t slot) { clearTray(0.1 * static_cast<double>(slot + 1)); }});
     addStep<ChooseColour>(ChooseColour::Setup{.thumbnails = "MV_Girl1_Panel_Color_%d.png",
                                               .coloured = colour,
                                               .colours = "MV_Use_Color_Guitar_%d.png",

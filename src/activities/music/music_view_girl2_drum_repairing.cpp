@@ -25,6 +25,8 @@ constexpr std::array<Vec2, 43> kSeam{{
     {137, 411}, {139, 399}, {137, 386}, {140, 375}, {143, 361}, {145, 349}, {709, 446},
 }};
 constexpr int kSeamNeeded = 38;
+/// How long the tools and the new legs take to grow in once the wounds are glued.
+constexpr Seconds kGrowIn = 0.3;
 
 std::vector<Glue::Wound> addWounds(Node& drum) {
     std::vector<Glue::Wound> wounds;
@@ -69,7 +71,7 @@ std::function<void()> swapTools(std::vector<Sprite*> used, std::vector<Sprite*> 
         }
         for (const std::vector<Sprite*>* coming : {&fresh, &legs}) {
             for (Sprite* sprite : *coming) {
-                sprite->run(popIn(0.3));
+                sprite->run(popIn(kGrowIn));
             }
         }
     };
@@ -100,7 +102,7 @@ MusicView_Girl2DrumRepairing::MusicView_Girl2DrumRepairing() : Repair(3, 50, 60)
 
     addStep<Wipe>(cloth, Wipe::Setup{.spots = dirt, .step = 3, .rubsPerPicture = 60, .showsSettings = true});
     addStep<Weld>(welder, Weld::Setup{.crack = crack, .seams = kSeam, .needed = kSeamNeeded, .marks = kWeldMarks});
-    addStep<Glue>(glue, std::move(wounds), swapTools({cloth, welder, glue}, {hammer, brush}, newStands));
+    addStep<Glue>(glue, std::move(wounds), swapTools({cloth, welder, glue}, {hammer, brush}, newStands), kGrowIn);
     addStep<Hammer>(hammer, bentRods(rods), true);
     addStep<Brush>(brush, smudges);
     addStep<BinPieces>(std::move(damaged), false);
@@ -109,10 +111,11 @@ MusicView_Girl2DrumRepairing::MusicView_Girl2DrumRepairing() : Repair(3, 50, 60)
                                       .lift = 30,
                                       .hintEvery = 5,
                                       .cue = {},
+                                      .picksTheTopmost = true,
                                       .growIn = false,
                                       .meetsSlotPicture = true,
                                       .carriedZ = 60,
-                                      .onFilled = [this] { showDoneButton(); }});
+                                      .onFilled = [this](std::size_t /*slot*/) { showDoneButton(); }});
     start();
 }
 

@@ -117,7 +117,10 @@ void MusicView_PlayArea::ViewStart() {
         dust_[i]->run(
             sequence(wait(0.1 * static_cast<double>(i + 1)), sound("common put.mp3"), moveTo(0.5, kDustHomes.at(i))));
     }
-    rings_.showOn(dust_, 1.5);
+    // The rings wait where the dust lands, not up where it falls from.
+    for (std::size_t i = 0; i < kDustHomes.size(); ++i) {
+        rings_.Show_Round_Indication(i, kDustHomes.at(i), 1.5);
+    }
 }
 
 void MusicView_PlayArea::callChildren() {

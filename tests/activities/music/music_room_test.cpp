@@ -50,6 +50,19 @@ TEST(MusicRoom, DustDroppedBesideTheBinGoesHomeAndEverySecondPieceInTheBinEarnsP
     EXPECT_THAT(Player::allSeen("MV_PA_*_1.png"), testing::Each(testing::ResultOf(isAvailable, true)));
 }
 
+TEST(MusicRoom, TheRingsShowOnTheDustWhereItLandsBeforeAnyIsPicked) {
+    Player player{Screen::MusicRoom};
+    player.wait(2.7); // the dust drops in after 1 s, and its rings come 1.5 s later
+    std::vector<Vec2> ringsAt;
+    for (const Sprite* ring : Player::findAll("round_Indicator.png")) {
+        if (ring->busy()) {
+            ringsAt.push_back(ring->position());
+        }
+    }
+    EXPECT_THAT(ringsAt, testing::UnorderedElementsAre(Vec2{570, 272}, Vec2{425, 385}, Vec2{541, 330}, Vec2{456, 259},
+                                                       Vec2{737, 331}, Vec2{330, 273}, Vec2{553, 196}));
+}
+
 TEST(MusicRoom, ARepairGoesBackOnceThoughItsDoneButtonIsTappedTwice) {
     Player player{Screen::MusicRoom};
     player.playUntil(inARepair);

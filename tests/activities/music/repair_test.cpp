@@ -2,6 +2,7 @@
 #include "activities/music/music_view_boy_drum_repairing.h"
 #include "activities/music/music_view_girl1_guitar_repairing.h"
 #include "activities/music/music_view_girl2_drum_repairing.h"
+#include "engine/particle_system.h"
 #include "engine/render_texture.h"
 #include "engine/scroll_view.h"
 #include "support/player.h"
@@ -155,16 +156,27 @@ TEST(Hammering, TheCymbalFlattensWithEachOfItsThreeBlowsAndTheHammerWaitsMeanwhi
     player.slideTo(Vec2{cymbal->x(), 750} - toTheHead);
     player.slideTo(cymbal->position() - toTheHead);
     player.lift();
+    const std::vector<ParticleSystem*> bursts = Player::all<ParticleSystem>();
+    const ParticleSystem* blows =
+        *std::ranges::find_if(bursts, [](const ParticleSystem* burst) { return burst->z() == 50; });
     std::vector<std::string> pictures{cymbal->picture()};
     int busyFrames = 0;
+    int firstBlowAt = -1;
+    int flattenedAt = -1;
     for (; !isAvailable(hammer) && busyFrames < 200; ++busyFrames) {
         player.step();
+        if (blows->emitting() && firstBlowAt < 0) {
+            firstBlowAt = busyFrames;
+        }
         if (cymbal->picture() != pictures.back()) {
             pictures.push_back(cymbal->picture());
+            flattenedAt = flattenedAt < 0 ? busyFrames : flattenedAt;
         }
     }
     EXPECT_THAT(pictures, testing::ElementsAre("Boy1_DrumRep_Knajari_1.png", "Boy1_DrumRep_Knajari_2.png",
                                                "Boy1_DrumRep_Knajari_3.png"));
+    constexpr int kSwing = 24; // frames from one blow to the next
+    EXPECT_NEAR(flattenedAt - firstBlowAt, kSwing, 1) << "the cymbal shows its second picture with the second blow";
     EXPECT_GT(busyFrames, 60) << "the hammer cannot be picked during its blows";
     EXPECT_FALSE(Player::seen("SettingItem1.png")) << "the settings stay away until the hammer is put down";
     EXPECT_FALSE(isAvailable(cymbal)) << "done";
@@ -185,6 +197,241 @@ TEST(Fitting, AMissedStickLeavesItsSlotsShadowButAMissedButtonTakesItsAway) {
     player.playUntil([&] { return offeredOnTheTray("MV_Boy2_HexaPhone_Pnl_Line-Small.png"); });
     player.drag(Player::offered("MV_Boy2_HexaPhone_Pnl_Line-Small.png"), {700, 600});
     EXPECT_EQ(Player::find("MV_Hexapone_Use_SmallSticke.png")->opacity(), 50);
+}
+
+TEST(Hammering, InTheSecondDrumTheHammerIsOfferedOnceItHasGrownIn) {
+    Player player;
+    openRepair(player, MusicView_Girl2DrumRepairing::createScene,
+               [] { return Player::offered("MusicView_PanelTool_Glue.png") != nullptr; });
+    const Sprite* hammer = Player::find("MusicView_PanelTool_Hammer.png");
+    for (const char* wound : {"Girl2_DrumRep_GlueInj_1.png", "Girl2_DrumRep_GlueInj_2.png"}) {
+        player.wait(1.5); // for the bottle to come back from the wound before
+        player.press(Player::centreOf(Player::offered("MusicView_PanelTool_Glue.png")));
+        player.moveTo(Player::find(wound)->position() - Vec2{0, 55});
+        player.lift();
+    }
+    ASSERT_FALSE(isAvailable(hammer));
+    for (int frame = 0; frame < 3 * 60 && !isAvailable(hammer); ++frame) {
+        player.step();
+    }
+    EXPECT_NEAR(hammer->scale().x, 1, 0.02) << "grown in, and only now throbbing";
+}
+
+TEST(Hammering, TheBrushIsOfferedOnceTheHammerHasGreyed) {
+    Player player;
+    openRepair(player, MusicView_Girl2DrumRepairing::createScene, [] {
+        return !isAvailable(Player::find("Girl2_DrumRep_Rod_1_*")) &&
+               isAvailable(Player::find("MusicView_PanelTool_Hammer.png"));
+    });
+    const Sprite* rod = Player::find("Girl2_DrumRep_Rod_2_*");
+    const Sprite* brush = Player::find("MusicView_PanelTool_Buch.png");
+    ASSERT_TRUE(isAvailable(rod));
+    const Vec2 toTheHead{-120, 100};
+    player.press({950, 590}); // by the handle of the hammer, whose corner is at its home
+    player.slideTo({1000, 300});
+    player.slideTo(rod->position() - toTheHead);
+    player.lift();
+    int frames = 0;
+    for (; isAvailable(rod) && frames < 3 * 60; ++frames) {
+        player.step();
+    }
+    int greying = 0;
+    for (; !isAvailable(brush) && greying < 2 * 60; ++greying) {
+        player.step();
+    }
+    EXPECT_NEAR(greying, 30, 1);
+}
+
+TEST(Strings, AStringGoesInWhereItsFarEndMeetsASlotAndTheOtherSlotGoesOnBlinking) {
+    Player player;
+    openRepair(player, MusicView_Girl1GuitarRepairing::createScene, [] {
+        const Sprite* string = Player::offered("MV_Girl1_Panel_Tar_1.png");
+        return string != nullptr && string->scale().x == 1;
+    });
+    const std::vector<Sprite*> slots = Player::findAll("MV_Girl1_Use_Tar_*");
+    Sprite* string = Player::find("MV_Girl1_Panel_Tar_1.png");
+    const Vec2 home = string->position();
+    player.drag(string, {760, 700}); // over both slots' pictures, but with its far end beside the guitar
+    EXPECT_EQ(string->position(), home);
+    EXPECT_THAT(slots, testing::Each(testing::Property(&Sprite::opacity, 0)));
+    player.drag(string, slots.back()->position() - Vec2{60, 30});
+    EXPECT_TRUE(isParked(string));
+    EXPECT_THAT(slots, testing::UnorderedElementsAre(testing::Property(&Sprite::opacity, 255),
+                                                     testing::Property(&Sprite::opacity, 100)));
+    player.wait(1);
+    for (const Sprite* slot : slots) {
+        EXPECT_TRUE(slot->opacity() == 255 || slot->busy()) << "the empty slot blinks on";
+    }
+}
+
+TEST(Strings, WithBothInTheToolsLeaveTogetherALittleLaterWhenTheLastWentIntoTheSecondSlot) {
+    Player player;
+    openRepair(player, MusicView_Girl1GuitarRepairing::createScene, [] {
+        const Sprite* string = Player::offered("MV_Girl1_Panel_Tar_1.png");
+        return string != nullptr && string->scale().x == 1;
+    });
+    const std::vector<Sprite*> slots = Player::findAll("MV_Girl1_Use_Tar_*");
+    const Vec2 toTheFarEnd{60, 30};
+    for (const Sprite* slot : slots) {
+        player.wait(0.5);
+        player.press(Player::centreOf(Player::offered("MV_Girl1_Panel_Tar_*")));
+        player.moveTo(slot->position() - toTheFarEnd);
+        player.lift();
+    }
+    ASSERT_EQ(slots.back()->opacity(), 255);
+    const Sprite* cloth = Player::find("bedroom_sidetool7.png");
+    const Sprite* welder = Player::find(kWelder);
+    int frames = 0;
+    for (; cloth->scale().x == 1 && frames < 60; ++frames) {
+        player.step();
+        EXPECT_EQ(cloth->scale(), welder->scale()) << "at frame " << frames;
+    }
+    EXPECT_NEAR(frames, 12, 2) << "0.2 s, less the frame of the lift";
+}
+
+TEST(NutBalls, ABallGoesOnAPegOnlyWhereItMeetsThePegItselfAndNotJustItsRing) {
+    Player player;
+    openRepair(player, MusicView_Girl1GuitarRepairing::createScene, [] {
+        const Sprite* ball = Player::offered("MV_Girl1_Panel_NutBall.png");
+        return ball != nullptr && ball->scale().x == 1;
+    });
+    player.wait(1);
+    Sprite* ball = Player::findAll("MV_Girl1_Panel_NutBall.png").front();
+    const Vec2 home = ball->position();
+    const Vec2 besidePeg1{529 + 64 + 10, 440}; // inside its ring, clear of the peg
+    player.drag(ball, besidePeg1 - Vec2{0, 30});
+    EXPECT_EQ(ball->position(), home);
+    EXPECT_THAT(Player::findAll("MV_Girl1_Use_NutBall.png"), testing::Each(testing::Property(&Sprite::visible, false)));
+}
+
+TEST(Fitting, OfTwoLegsUnderTheFingerTheSecondDrumTakesTheOneOnTop) {
+    Player player;
+    const auto newLegs = [] {
+        std::vector<Sprite*> legs = Player::findAll("MusicView_PanelTool_Black_Stand.png");
+        std::erase_if(legs, [](const Sprite* leg) { return leg->z() != 10; }); // not the old ones, nor those in the bin
+        return legs;
+    };
+    openRepair(player, MusicView_Girl2DrumRepairing::createScene,
+               [&] { return std::ranges::all_of(newLegs(), [](const Sprite* leg) { return isAvailable(leg); }); });
+    player.wait(1);
+    const std::vector<Sprite*> legs = newLegs();
+    Sprite* first = legs.at(0);
+    Sprite* third = legs.at(2);
+    ASSERT_EQ(first->x(), third->x());
+    const Vec2 between{first->x(), (first->y() + third->y()) / 2};
+    ASSERT_TRUE(first->holds(between) && third->holds(between));
+    const Vec2 firstHome = first->position();
+    player.press(between);
+    player.moveTo({1000, 600});
+    EXPECT_EQ(first->position(), firstHome);
+    EXPECT_NE(third->position(), Vec2(887, 242));
+    player.lift();
+}
+
+struct HoldCase {
+    const char* name;
+    std::unique_ptr<Scene> (*create)();
+    const char* part;
+    bool bouncesWhileHeld;
+};
+
+void PrintTo(const HoldCase& hold, std::ostream* out) {
+    *out << hold.name;
+}
+
+class HoldingAPart : public testing::TestWithParam<HoldCase> {};
+
+TEST_P(HoldingAPart, TheOtherPartsBounceOnOnlyWhereTheIdleHintKeepsRunning) {
+    const HoldCase& hold = GetParam();
+    Player player;
+    openRepair(player, hold.create, [&hold] { return Player::offered(hold.part) != nullptr; });
+    player.wait(1);
+    std::vector<Sprite*> parts = Player::findAll(hold.part);
+    Sprite* held = Player::offered(hold.part);
+    std::erase(parts, held);
+    player.press(Player::centreOf(held));
+    player.slideTo({1000, 700}); // beside the instrument and its slots
+    double highest = 0;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        player.step();
+        for (const Sprite* part : parts) {
+            highest = std::max(highest, part->scale().x);
+        }
+    }
+    player.lift();
+    EXPECT_EQ(highest > 1.05, hold.bouncesWhileHeld) << "highest " << highest;
+}
+
+INSTANTIATE_TEST_SUITE_P(Repairs, HoldingAPart,
+                         testing::Values(HoldCase{"FirstDrum", MusicView_BoyDrumRepairing::createScene,
+                                                  "MV_DrumRep_Rod_Panle.png", false},
+                                         HoldCase{"GuitarNutBalls", MusicView_Girl1GuitarRepairing::createScene,
+                                                  "MV_Girl1_Panel_NutBall.png", true},
+                                         HoldCase{"SecondDrum", MusicView_Girl2DrumRepairing::createScene,
+                                                  "MusicView_PanelTool_Black_Stand.png", false},
+                                         HoldCase{"Saxophone", MusicView_Boy2HexaPhoneRepair::createScene,
+                                                  "MV_Boy2_HexaPhone_Pnl_Big_Button.png", true}),
+                         [](const auto& each) { return std::string{each.param.name}; });
+
+/// Of the wind instrument's parts of one kind: plays by the guide until one slot is left, then carries the last part
+/// into it with a single move, so that the next stage starts on a known frame.
+void fitTheLast(Player& player, const char* part, const char* slot) {
+    const auto free = [slot] {
+        std::vector<Sprite*> slots = Player::findAll(slot);
+        std::erase_if(slots, [](const Sprite* each) { return each->opacity() == 255; });
+        return slots;
+    };
+    openRepair(player, MusicView_Boy2HexaPhoneRepair::createScene, [&] { return free().size() == 1; });
+    player.wait(2.5);
+    player.press(Player::centreOf(Player::offered(part)));
+    player.moveTo(free().front()->position() - Vec2{0, 30});
+    player.lift();
+}
+
+TEST(Fitting, TheSticksBounceWithoutWaitingTheirTurn) {
+    Player player;
+    fitTheLast(player, "MV_Boy2_HexaPhone_Pnl_Plug.png", "MV_Boy2_HexaPhone_Use_Plug.png");
+    const Sprite* stick = Player::find("MV_Boy2_HexaPhone_Pnl_Line-Small.png");
+    ASSERT_TRUE(isAvailable(stick));
+    int frames = 0;
+    for (; stick->scale().x <= 1 && frames < 5 * 60; ++frames) {
+        player.step();
+    }
+    EXPECT_LE(frames, (3 * 60) + 2) << "it bounces as soon as the hint comes, 3 s after the plugs are in";
+}
+
+TEST(Fitting, ThePlugsFirstBounceThreeSecondsAfterTheLastSmallButton) {
+    Player player;
+    fitTheLast(player, "MV_Boy2_HexaPhone_Pnl_Small_Button.png", "MV_Boy2_HexaPhone_Small_Button.png");
+    const Sprite* plug = Player::findAll("MV_Boy2_HexaPhone_Pnl_Plug.png").front();
+    player.wait(1); // past their growing in
+    int frames = 60;
+    for (; plug->scale().x <= 1 && frames < 8 * 60; ++frames) {
+        player.step();
+    }
+    EXPECT_NEAR(frames, (3 * 60) + 6, 3) << "the first plug bounces 0.1 s after the hint, 3 s on";
+}
+
+TEST(Fitting, ThePlugsFollowTheFingerOnlyOnceTheSticksHaveGrownInAndTwoSecondsMore) {
+    Player player;
+    fitTheLast(player, "MV_Boy2_HexaPhone_Pnl_Small_Button.png", "MV_Boy2_HexaPhone_Small_Button.png");
+    Sprite* plug = Player::findAll("MV_Boy2_HexaPhone_Pnl_Plug.png").front();
+    const Vec2 home = plug->position();
+    player.wait(1);
+    player.press(Player::centreOf(plug));
+    EXPECT_THAT(Player::findAll("MV_Boy2_HexaPhone_Use_Plug.png"),
+                testing::Each(testing::Property(&Sprite::opacity, 50)))
+        << "picked up, its slots show";
+    player.moveTo({1000, 450});
+    EXPECT_EQ(plug->position(), home);
+    player.lift();
+    player.wait(1.5);
+    player.press(Player::centreOf(plug));
+    const Vec2 finger{1000, 450};
+    const Vec2 lift{0, 30};
+    player.moveTo(finger);
+    EXPECT_EQ(plug->position(), finger + lift);
+    player.lift();
 }
 
 struct ColourCase {

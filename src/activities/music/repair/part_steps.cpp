@@ -119,6 +119,10 @@ FitParts::FitParts(Repair& repair, Setup setup)
 }
 
 void FitParts::begin() {
+    if (setup_.followsAfter > 0) {
+        following_ = false;
+        repair_.background()->run(after(setup_.followsAfter, [this] { following_ = true; }));
+    }
     for (std::size_t i = 0; i < setup_.parts.size(); ++i) {
         makeAvailable(setup_.parts[i]);
         if (setup_.growIn) {
@@ -130,7 +134,7 @@ void FitParts::begin() {
 
 void FitParts::bounceParts() {
     for (std::size_t i = 0; i < setup_.parts.size(); ++i) {
-        setup_.parts[i]->run(sequence(wait(0.1 * static_cast<double>(i + 1)), swell(0.3, 0.2)));
+        setup_.parts[i]->run(sequence(wait(setup_.hintStagger * static_cast<double>(i + 1)), swell(0.3, 0.2)));
     }
 }
 
@@ -140,12 +144,22 @@ void FitParts::hintAgain() {
 
 void FitParts::press(Vec2 finger) {
     carried_ = firstPickable(setup_.parts, finger);
+    if (carried_ && setup_.picksTheTopmost) {
+        for (std::size_t i = *carried_ + 1; i < setup_.parts.size(); ++i) {
+            carried_ = canPick(setup_.parts[i], finger) ? i : carried_;
+        }
+    }
     if (!carried_) {
         return;
     }
-    repair_.unschedule(hint_);
+    if (!setup_.hintsWhileCarried) {
+        repair_.unschedule(hint_);
+    }
     audio().play("common put.mp3");
     stopBeckoning(setup_.parts[*carried_]);
+    if (setup_.carriedZ) {
+        setup_.parts[*carried_]->setZ(*setup_.carriedZ);
+    }
     cueFreeSlots();
 }
 
@@ -183,7 +197,7 @@ void FitParts::uncue() {
 }
 
 void FitParts::drag(Vec2 finger) {
-    if (!carried_) {
+    if (!carried_ || !following_) {
         return;
     }
     Sprite* part = setup_.parts[*carried_];
@@ -191,11 +205,16 @@ void FitParts::drag(Vec2 finger) {
     if (setup_.carriedZ) {
         part->setZ(*setup_.carriedZ);
     }
+    const Node* probe = part;
+    if (setup_.probe) {
+        repair_.proxy()->setPosition(finger + *setup_.probe);
+        probe = repair_.proxy();
+    }
     for (std::size_t i = 0; i < setup_.slots.size(); ++i) {
         const Sprite* ring = repair_.rings()[i];
         const Node* target = setup_.cue.shadow || setup_.meetsSlotPicture ? setup_.slots[i] : ring;
         // A ring blinks as it turns, so it counts as shown while it turns.
-        if (!isFilled(setup_.slots[i]) && (setup_.cue.shadow || ring->busy()) && part->meets(target)) {
+        if (!isFilled(setup_.slots[i]) && (setup_.cue.shadow || ring->busy()) && probe->meets(target)) {
             return fill(i);
         }
     }
@@ -208,17 +227,26 @@ void FitParts::fill(std::size_t index) {
     slot->setTint(Color::grey(255));
     slot->show();
     makeAvailable(slot);
-    uncue();
+    if (setup_.keepsCueOnFill) {
+        repair_.rings().Hide_Round_Indication();
+    } else {
+        uncue();
+    }
     repair_.praiseAt(slot->position());
     if (!std::ranges::all_of(setup_.slots, [this](const Sprite* each) { return isFilled(each); })) {
         return hintAgain();
     }
     repair_.unschedule(hint_);
-    setup_.onFilled();
+    setup_.onFilled(index);
     finish();
 }
 
 void FitParts::release() {
+    if (!following_) {
+        // Not yet under way: the part never left its place, and its slots go on showing.
+        carried_.reset();
+        return;
+    }
     if (!carried_) {
         return;
     }

@@ -65,6 +65,15 @@ public:
         double lift;
         Seconds hintEvery;
         Cue cue;
+        /// How long each part waits after the one before it to bounce in the idle hint.
+        Seconds hintStagger = 0.1;
+        /// Whether the idle hint goes on bouncing the parts while one is carried.
+        bool hintsWhileCarried = false;
+        /// Of the parts under the finger, whether the one on top is picked rather than the first.
+        bool picksTheTopmost = false;
+        /// If set, it is not the carried part that has to meet a slot but the repair's hit proxy, this far from the
+        /// finger and at the size the last tool left it.
+        std::optional<Vec2> probe = std::nullopt;
         /// Whether the parts grow in at the start; some are on the tray already.
         bool growIn = true;
         /// Whether a part goes in where it meets the slot's own picture, rather than the slot's ring.
@@ -74,7 +83,13 @@ public:
         /// What a part that misses does as it goes back: whether it is heard, and whether its slots keep showing.
         bool soundsOnMiss = false;
         bool keepsCueOnMiss = false;
-        std::function<void()> onFilled = [] {};
+        /// Whether the free slots go on showing once a part is in one of them.
+        bool keepsCueOnFill = false;
+        /// Called with the slot that was filled last.
+        std::function<void(std::size_t slot)> onFilled = [](std::size_t /*slot*/) {};
+        /// How long after the start a carried part begins to follow the finger. Until then a part can be picked up,
+        /// and its slots show, but it stays where it is.
+        Seconds followsAfter = 0;
 
         /// For parts that have grown in already.
         Setup waitingOnTheTray() && {
@@ -102,6 +117,7 @@ private:
     std::vector<Vec2> homes_;
     std::string hint_;
     std::optional<std::size_t> carried_;
+    bool following_ = true;
 };
 
 /// A column of colours beside the instrument. Each choice shows on it at once; the done button comes with the first.

@@ -67,6 +67,12 @@ void Repair::clearTray() const {
     }
 }
 
+void Repair::clearTray(Seconds delay) const {
+    for (Sprite* tool : tools_) {
+        tool->run(sequence(wait(delay), popOut(0.3)));
+    }
+}
+
 void Repair::start() {
     nextStep();
 }

@@ -57,6 +57,8 @@ public:
     static void retire(Sprite* tool, Vec2 home);
     /// Shrinks the tools away, one after the other.
     void clearTray() const;
+    /// Shrinks the tools away all together, after `delay`.
+    void clearTray(Seconds delay) const;
 
     /// Starts the next step; after the last one nothing is left to do but to tap the done button.
     void nextStep();

@@ -12,6 +12,7 @@ constexpr Vec2 kHammerHeld{30, -50};
 /// From where a hammer is held at its handle's end to where it strikes.
 constexpr Vec2 kHammerSwing{160, -170};
 constexpr int kBlows = 3;
+constexpr Seconds kGreying = 0.5;
 
 /// A ring blinks as it turns, so it is shown while it turns rather than while it can be seen.
 bool isShowing(const Sprite* ring) {
@@ -255,7 +256,10 @@ void Hammer::hit(std::size_t target) {
 void Hammer::blow(std::size_t target) {
     repair_.hammerBurst()->restartAt(tool_->position() - kHammerSwing);
     const int blow = ++blows_;
-    tool_->run(after(0.3, [this, target, blow] { targets_[target].onBlow(blow); }));
+    if (targets_[target].showsAfter == 0) {
+        return targets_[target].onBlow(blow);
+    }
+    tool_->run(after(targets_[target].showsAfter, [this, target, blow] { targets_[target].onBlow(blow); }));
 }
 
 void Hammer::straightened(std::size_t target) {
@@ -263,16 +267,19 @@ void Hammer::straightened(std::size_t target) {
     markUsed(targets_[target].part);
     repair_.praiseAt(targets_[target].part->position());
     if (std::ranges::none_of(targets_, [](const Target& each) { return isAvailable(each.part); })) {
-        return retire();
+        // What follows waits for the hammer to have greyed.
+        Repair::retire(tool_, home_);
+        tool_->run(after(kGreying, [this] { finish(); }));
+        return;
     }
     Repair::offer(tool_, home_);
 }
 
 // The glue.
 
-Glue::Glue(Repair& repair, Sprite* bottle, std::vector<Wound> wounds, std::function<void()> onGlued)
+Glue::Glue(Repair& repair, Sprite* bottle, std::vector<Wound> wounds, std::function<void()> onGlued, Seconds nextAfter)
     : ToolStep(repair, bottle, {.hold = kCarried, .reach = kCarried}), wounds_(std::move(wounds)),
-      onGlued_(std::move(onGlued)) {}
+      onGlued_(std::move(onGlued)), nextAfter_(nextAfter) {}
 
 void Glue::onPicked() {
     tool_->setPicture("MusicView_Use_Glu_Bottle.png");
@@ -318,7 +325,7 @@ void Glue::glued(std::size_t wound) {
     if (std::ranges::all_of(wounds_, [](const Wound& each) { return isGlued(each.wound); })) {
         tool_->stopActions();
         onGlued_();
-        finish();
+        tool_->run(after(nextAfter_, [this] { finish(); }));
     } else {
         Repair::offer(tool_, home_);
     }

@@ -107,8 +107,10 @@ class Hammer : public ToolStep {
 public:
     struct Target {
         Sprite* part;
-        /// Called 0.3 s after each blow, with the blow's number.
+        /// Called after each blow, with the blow's number.
         std::function<void(int blow)> onBlow;
+        /// How long after the blow it shows.
+        Seconds showsAfter = 0.3;
     };
 
     /// `showsSettings`: the settings buttons come back as the hammer strikes.
@@ -134,7 +136,8 @@ public:
         Sprite* drop;
     };
 
-    Glue(Repair& repair, Sprite* bottle, std::vector<Wound> wounds, std::function<void()> onGlued);
+    /// `onGlued` brings on the tools that follow, which take `nextAfter` to be ready.
+    Glue(Repair& repair, Sprite* bottle, std::vector<Wound> wounds, std::function<void()> onGlued, Seconds nextAfter);
 
 private:
     void onPicked() override;
@@ -145,6 +148,7 @@ private:
 
     std::vector<Wound> wounds_;
     std::function<void()> onGlued_;
+    Seconds nextAfter_;
 };
 
 /// Brushes smudges off, one stroke each.
