@@ -1,4 +1,6 @@
 #include "app/build_settings.h"
+#include "engine/files.h"
+#include "engine/image.h"
 #include "screens/level_screen.h"
 #include "screens/map_popups.h"
 #include "support/player.h"
@@ -466,6 +468,59 @@ TEST(ComingSoonPopup, ClosesOncePerOpeningAndAlwaysComesToRestInPlace) {
     popup->PopupOpnClose();
     player.wait(0.6);
     EXPECT_EQ(popup->position(), (Vec2{0, 0}));
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+/// The colour of the map's drawing at a point of the map, read off the baked tile that holds it.
+engine::Color mapColourAt(Vec2 point) {
+    constexpr int kTileWidth = 1366;
+    constexpr int kTileHeight = 768;
+    const int tile = static_cast<int>(point.y) / kTileHeight + 1;
+    const auto picture = engine::Image::decodePng(
+        engine::readFile(BUILD_DIR "/assets/" + numbered("LS_Background_%d.png", tile)).value_or(""));
+    EXPECT_TRUE(picture.has_value()) << "tile " << tile;
+    if (!picture) {
+        return {};
+    }
+    const int column = static_cast<int>(point.x) + (kTileWidth - 1024) / 2;
+    const int row = tile * kTileHeight - static_cast<int>(point.y);
+    return picture->at(column, row);
+}
+
+bool isGrass(engine::Color colour) {
+    return colour.g > colour.r + 10 && colour.g > colour.b + 10;
+}
+
+TEST(MapArt, TheRoadCarriesBothWheelsOfTheBusAtEveryPointOfItsRide) {
+    // Where the bus starts, each leg's end and the parking; its wheels touch the ground 46 below the picture's
+    // middle and 74 to either side.
+    const std::array<Vec2, 13> ride{{{1342, 978},
+                                     {926, 1225},
+                                     {375, 1598},
+                                     {180, 1772},
+                                     {452, 1985},
+                                     {822, 2210},
+                                     {576, 2378},
+                                     {199, 2666},
+                                     {822, 3085},
+                                     {154, 3523},
+                                     {847, 3975},
+                                     {84, 4401},
+                                     {466, 2100}}};
+    for (std::size_t point = 0; point + 1 < ride.size(); ++point) {
+        for (const double side : {-74.0, 74.0}) {
+            const Vec2 wheel{ride[point].x + side, ride[point].y - 46};
+            if (wheel.x < 1195) {
+                EXPECT_FALSE(isGrass(mapColourAt(wheel))) << "a wheel of the bus at point " << point << " on the grass";
+            }
+        }
+    }
+    EXPECT_TRUE(isGrass(mapColourAt(ride.back()))) << "the check knows grass when it sees it";
 }
 
 } // namespace
