@@ -36,8 +36,9 @@ void FrameLoop::run() {
             director().step();
         }
         director().resizeWindow(window_.pixels());
-        director().draw();
-        window_.present();
+        if (director().draw()) {
+            window_.present();
+        }
     }
 }
 
