@@ -83,19 +83,28 @@ double unchangedFrameMilliseconds() {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// A scene as the game enters it, left alone for a while, then run in the real frame loop untouched.
+/// A scene as the game enters it, left alone for a while, then run in the real frame loop untouched: drawn in full as
+/// today, by its changes into a frame kept in a texture, and by its changes into the window (the offscreen one keeps
+/// its pixels), one after the other.
 void sceneAtRest(benchmark::State& bench, const PlayableScene& scene) {
+    using enum Director::Redraw;
+    constexpr std::array<std::pair<Director::Redraw, const char*>, 3> kWays{
+        {{Everything, "full"}, {Changes, "kept"}, {ChangesInPlace, "in_place"}}};
     for ([[maybe_unused]] auto once : bench) {
         Player player;
         reach(player, scene);
         player.wait(kSettling);
-        const double unchanged = unchangedFrameMilliseconds();
         FrameLoop loop{offscreenWindow(), player.application(), player.host};
-        const Share rest = runFor(loop, player.host);
-        bench.counters = {{"cores", rest.cores},
-                          {"main_busy", rest.busy},
-                          {"steps_per_s", rest.stepsPerSecond},
-                          {"unchanged_frame_ms", unchanged}};
+        for (const auto& [redraw, name] : kWays) {
+            director().setRedraw(redraw);
+            const Share rest = runFor(loop, player.host);
+            const std::string way{name};
+            bench.counters[way + "_cores"] = rest.cores;
+            bench.counters[way + "_main_busy"] = rest.busy;
+            bench.counters[way + "_steps_per_s"] = rest.stepsPerSecond;
+            bench.counters[way + "_unchanged_frame_ms"] = unchangedFrameMilliseconds();
+        }
+        director().setRedraw(Everything);
     }
 }
 

@@ -70,6 +70,8 @@ public:
         ChangesInPlace,
     };
     void setRedraw(Redraw redraw) { redraw_ = redraw; }
+    /// The next frame is drawn and presented in full, as when the window has lost what it showed.
+    void redrawEverythingNext() { kept_.forget(); }
     /// Does nothing while the loop is stopped.
     void step();
     /// Returns whether the window has a new frame to present: drawing changes only, a frame that would show the same

@@ -2,7 +2,7 @@
 
 #include "engine/texture.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace engine {
 
@@ -17,8 +17,13 @@ void DrawList::reset(const Rect& view) {
 bool DrawList::sameQuad(std::size_t i, const DrawList& other, std::size_t j) const {
     const Quad& mine = quads_[i];
     const Quad& theirs = other.quads_[j];
+    const auto sameVertex = [](const Vertex& a, const Vertex& b) {
+        return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+    };
     return mine.picture == theirs.picture && mine.blend == theirs.blend && mine.clip == theirs.clip &&
-           std::memcmp(&vertices_[6 * i], &other.vertices_[6 * j], 6 * sizeof(Vertex)) == 0;
+           std::equal(vertices_.begin() + static_cast<std::ptrdiff_t>(6 * i),
+                      vertices_.begin() + static_cast<std::ptrdiff_t>(6 * i + 6),
+                      other.vertices_.begin() + static_cast<std::ptrdiff_t>(6 * j), sameVertex);
 }
 
 void DrawList::picture(Texture& texture, const Rect& part, const Affine& transform, Color color, Blend blend) {

@@ -94,34 +94,44 @@ bool forEachDifference(const DrawList& a, const DrawList& b,
     return false;
 }
 
-/// Merges boxes into a few that hold them all, by way of the tiles that they touch.
-std::vector<PixelBox> merged(const std::vector<PixelBox>& boxes, const PixelBox& whole) {
-    const int columns = (whole.width + kTile - 1) / kTile;
-    const int rows = (whole.height + kTile - 1) / kTile;
-    std::vector<bool> touched(static_cast<std::size_t>(columns) * rows);
-    for (const PixelBox& box : boxes) {
-        const PixelBox within = intersection(box, whole);
-        if (within.empty()) {
-            continue;
-        }
-        for (int row = within.y / kTile; row <= (within.top() - 1) / kTile; ++row) {
-            for (int column = within.x / kTile; column <= (within.right() - 1) / kTile; ++column) {
-                touched[static_cast<std::size_t>(row) * columns + column] = true;
+/// Which tiles of a grid over `whole` the boxes touch, row after row.
+struct Tiles {
+    int columns;
+    int rows;
+    std::vector<bool> touched;
+
+    Tiles(const std::vector<PixelBox>& boxes, const PixelBox& whole)
+        : columns((whole.width + kTile - 1) / kTile), rows((whole.height + kTile - 1) / kTile),
+          touched(static_cast<std::size_t>(columns) * rows) {
+        for (const PixelBox& box : boxes) {
+            const PixelBox within = intersection(box, whole);
+            if (within.empty()) {
+                continue;
+            }
+            for (int row = within.y / kTile; row <= (within.top() - 1) / kTile; ++row) {
+                for (int column = within.x / kTile; column <= (within.right() - 1) / kTile; ++column) {
+                    touched[at(column, row)] = true;
+                }
             }
         }
     }
-    // Runs of tiles along each row, and a run just under another of the same span extends its box.
+
+    std::size_t at(int column, int row) const { return static_cast<std::size_t>(row) * columns + column; }
+};
+
+/// Runs of touched tiles along each row, where a run just under another of the same span extends its box.
+std::vector<PixelBox> boxesOf(const Tiles& tiles) {
     std::vector<PixelBox> found;
     std::vector<std::size_t> open;
-    for (int row = 0; row < rows; ++row) {
+    for (int row = 0; row < tiles.rows; ++row) {
         std::vector<std::size_t> stillOpen;
-        for (int column = 0; column < columns;) {
-            if (!touched[static_cast<std::size_t>(row) * columns + column]) {
+        for (int column = 0; column < tiles.columns;) {
+            if (!tiles.touched[tiles.at(column, row)]) {
                 ++column;
                 continue;
             }
             const int first = column;
-            while (column < columns && touched[static_cast<std::size_t>(row) * columns + column]) {
+            while (column < tiles.columns && tiles.touched[tiles.at(column, row)]) {
                 ++column;
             }
             const PixelBox run{first * kTile, row * kTile, (column - first) * kTile, kTile};
@@ -138,22 +148,32 @@ std::vector<PixelBox> merged(const std::vector<PixelBox>& boxes, const PixelBox&
         }
         open = std::move(stillOpen);
     }
-    // Then the two whose box adds the least are merged, until few are left.
-    while (found.size() > kMostBoxes) {
+    return found;
+}
+
+/// Merges the two whose box adds the least, until few are left.
+void mergeToAFew(std::vector<PixelBox>& boxes) {
+    while (boxes.size() > kMostBoxes) {
         std::pair<std::size_t, std::size_t> cheapest;
         long leastAdded = -1;
-        for (std::size_t i = 0; i < found.size(); ++i) {
-            for (std::size_t j = i + 1; j < found.size(); ++j) {
-                const long added = areaOf(enclosing(found[i], found[j])) - areaOf(found[i]) - areaOf(found[j]);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const long added = areaOf(enclosing(boxes[i], boxes[j])) - areaOf(boxes[i]) - areaOf(boxes[j]);
                 if (leastAdded < 0 || added < leastAdded) {
                     leastAdded = added;
                     cheapest = {i, j};
                 }
             }
         }
-        found[cheapest.first] = enclosing(found[cheapest.first], found[cheapest.second]);
-        found.erase(found.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+        boxes[cheapest.first] = enclosing(boxes[cheapest.first], boxes[cheapest.second]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
     }
+}
+
+/// A few boxes that hold all the given ones, by way of the tiles that they touch.
+std::vector<PixelBox> merged(const std::vector<PixelBox>& boxes, const PixelBox& whole) {
+    std::vector<PixelBox> found = boxesOf(Tiles{boxes, whole});
+    mergeToAFew(found);
     for (PixelBox& box : found) {
         box = intersection(box, whole);
     }
