@@ -14,6 +14,8 @@ constexpr int kTile = 32;
 constexpr int kMostEdits = 400;
 /// Each box costs a pass over the draw list.
 constexpr std::size_t kMostBoxes = 6;
+/// Past this share of the window, one pass over all of it costs less than several over parts.
+constexpr double kMostlyChanged = 0.5;
 
 /// The pixels that a box of the world may paint: those whose centres it holds, and one more all round, since the
 /// scissor of a clip is rounded to whole pixels on each edge and its width.
@@ -174,8 +176,13 @@ void mergeToAFew(std::vector<PixelBox>& boxes) {
 std::vector<PixelBox> merged(const std::vector<PixelBox>& boxes, const PixelBox& whole) {
     std::vector<PixelBox> found = boxesOf(Tiles{boxes, whole});
     mergeToAFew(found);
+    long changed = 0;
     for (PixelBox& box : found) {
         box = intersection(box, whole);
+        changed += areaOf(box);
+    }
+    if (static_cast<double>(changed) > kMostlyChanged * static_cast<double>(areaOf(whole))) {
+        return {whole};
     }
     return found;
 }
