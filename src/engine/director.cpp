@@ -111,17 +111,27 @@ void Director::stopAnimation() {
     animating_ = false;
 }
 
-void Director::draw() {
+bool Director::draw() {
     // The pictures that a scene shows for the first time are decoded side by side, and the frame made again with them.
     makeFrame(true);
     const Target window{windowPixels_};
     if (!frame_.unfetched().empty()) {
-        // The first time, the driver compiles its shaders meanwhile.
+        // The first time, the driver compiles its shaders meanwhile, which may leave a pixel in the window.
+        if (!renderer().warm()) {
+            kept_.forget();
+        }
         Texture::fetchAll(frame_.unfetched(), [&] { renderer().warmUp(window); });
         makeFrame(false);
     }
+    if (redraw_ != Redraw::Everything) {
+        return kept_.show(frame_, renderer(), windowPixels_,
+                          redraw_ == Redraw::Changes ? KeptFrame::Where::InItsOwnTexture
+                                                     : KeptFrame::Where::InTheWindow);
+    }
     Renderer::clear(window, Color::grey(0));
     renderer().render(frame_, window);
+    kept_.drawnInFull(frame_, windowPixels_);
+    return true;
 }
 
 void Director::makeFrame(bool deferFetching) {

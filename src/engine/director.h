@@ -3,6 +3,7 @@
 #include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/input.h"
+#include "engine/kept_frame.h"
 #include "engine/mixer.h"
 #include "engine/platform.h"
 #include "engine/renderer.h"
@@ -60,9 +61,24 @@ public:
 
     // The frame loop.
 
+    /// How much of the window a frame draws.
+    enum class Redraw {
+        Everything,
+        /// Only what changed since the last frame drawn so, into a frame kept for the purpose.
+        Changes,
+        /// The same, straight into a window that keeps its pixels from one frame to the next.
+        ChangesInPlace,
+    };
+    void setRedraw(Redraw redraw) { redraw_ = redraw; }
+    /// The next frame is drawn and presented in full, as when the window has lost what it showed.
+    void redrawEverythingNext() { kept_.forget(); }
     /// Does nothing while the loop is stopped.
     void step();
-    void draw();
+    /// Returns whether the window has a new frame to present: drawing changes only, a frame that would show the same
+    /// pixels as the last leaves the window as it was.
+    bool draw();
+    /// The frame of the last draw of changes.
+    const KeptFrame& keptFrame() const { return kept_; }
     /// A touch in progress ends.
     void stopAnimation();
     void startAnimation() { animating_ = true; }
@@ -102,6 +118,8 @@ private:
     Input input_;
     std::optional<Renderer> renderer_;
     DrawList frame_;
+    Redraw redraw_ = Redraw::Everything;
+    KeptFrame kept_;
     std::unique_ptr<Node> overlay_ = std::make_unique<Node>();
     std::vector<std::unique_ptr<Scene>> stack_;
     std::vector<SceneChange> changes_;

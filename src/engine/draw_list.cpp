@@ -2,6 +2,8 @@
 
 #include "engine/texture.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void DrawList::reset(const Rect& view) {
@@ -9,6 +11,19 @@ void DrawList::reset(const Rect& view) {
     painted_ = {};
     vertices_.clear();
     batches_.clear();
+    quads_.clear();
+}
+
+bool DrawList::sameQuad(std::size_t i, const DrawList& other, std::size_t j) const {
+    const Quad& mine = quads_[i];
+    const Quad& theirs = other.quads_[j];
+    const auto sameVertex = [](const Vertex& a, const Vertex& b) {
+        return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && a.color == b.color;
+    };
+    return mine.picture == theirs.picture && mine.blend == theirs.blend && mine.clip == theirs.clip &&
+           std::equal(vertices_.begin() + static_cast<std::ptrdiff_t>(6 * i),
+                      vertices_.begin() + static_cast<std::ptrdiff_t>(6 * i + 6),
+                      other.vertices_.begin() + static_cast<std::ptrdiff_t>(6 * j), sameVertex);
 }
 
 void DrawList::picture(Texture& texture, const Rect& part, const Affine& transform, Color color, Blend blend) {
@@ -58,6 +73,7 @@ void DrawList::addQuad(Texture* texture, const Rect& area, const Affine& transfo
         batches_.back().clip != clip_) {
         batches_.push_back({texture, blend, clip_, 0});
     }
+    quads_.push_back({texture ? texture->version() : 0, blend, clip_, seen});
     const Rect held = texture ? texture->held() : Rect{{}, {1, 1}};
     const auto corners = area.corners();
     for (const int corner : {0, 1, 2, 0, 2, 3}) {

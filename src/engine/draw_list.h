@@ -2,6 +2,7 @@
 
 #include "engine/geometry.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -30,6 +31,13 @@ public:
         Rect clip;
         int vertexCount;
     };
+    /// What, besides its six vertices, decides the pixels that a quad paints.
+    struct Quad {
+        std::uint64_t picture; ///< the texture's version, 0 for flat colour
+        Blend blend;
+        Rect clip;
+        Rect seen; ///< the box of what it may paint
+    };
 
     /// Starts over, for a target that shows `view`.
     void reset(const Rect& view);
@@ -52,6 +60,10 @@ public:
     const Rect& view() const { return view_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
+    /// In drawing order; quad `i` has vertices `6 * i` to `6 * i + 5`.
+    const std::vector<Quad>& quads() const { return quads_; }
+    /// Whether quad `i` of this list paints the same pixels as quad `j` of the other, over the same pixels.
+    bool sameQuad(std::size_t i, const DrawList& other, std::size_t j) const;
     /// The box around everything that adds paint.
     const Rect& painted() const { return painted_; }
 
@@ -63,6 +75,7 @@ private:
     Rect painted_;
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;
+    std::vector<Quad> quads_;
     bool deferring_ = false;
     std::vector<Texture*> unfetched_;
 };

@@ -58,6 +58,7 @@ void RenderTexture::stamp(const Node& brush, std::span<const Vec2> points) {
 
 void RenderTexture::render(const DrawList& list) {
     director().renderer().render(list, target());
+    texture()->changed(); // an eraser adds no paint, but changes pixels all the same
     if (const Rect& added = list.painted(); !added.empty()) {
         const Rect withFringe = Rect::around(added.centre(), added.size + Size{4, 4});
         painted_ = intersection(enclosing(painted_, withFringe), {{}, size()});

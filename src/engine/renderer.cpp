@@ -1,6 +1,8 @@
 #include "engine/renderer.h"
 
 #include <GLES2/gl2.h>
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
@@ -87,15 +89,22 @@ GLint whole(double value) {
     return static_cast<GLint>(std::lround(value));
 }
 
-void setClip(const Rect& clip, const Rect& view, const Target& target) {
+void scissor(const PixelBox& box) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+}
+
+/// Limits drawing to the clip, and to `within` if there is one, which is only given for targets whose rows run as the
+/// window's do.
+void setClip(const Rect& clip, const Rect& view, const Target& target, const PixelBox* within) {
     if (clip == view) {
-        return glDisable(GL_SCISSOR_TEST);
+        return within ? scissor(*within) : glDisable(GL_SCISSOR_TEST);
     }
     const Vec2 scale = target.pixels / view.size;
     const Rect box{(clip.origin - view.origin) * scale, clip.size * scale};
     const double firstRow = target.topRowFirst() ? target.pixels.y - box.top() : box.bottom();
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(whole(box.left()), whole(firstRow), whole(box.size.x), whole(box.size.y));
+    const PixelBox clipped{whole(box.left()), whole(firstRow), whole(box.size.x), whole(box.size.y)};
+    scissor(within ? intersection(clipped, *within) : clipped);
 }
 
 void bindTarget(const Target& target) {
@@ -105,6 +114,12 @@ void bindTarget(const Target& target) {
 }
 
 } // namespace
+
+PixelBox intersection(const PixelBox& a, const PixelBox& b) {
+    const int x = std::max(a.x, b.x);
+    const int y = std::max(a.y, b.y);
+    return {x, y, std::max(std::min(a.right(), b.right()) - x, 0), std::max(std::min(a.top(), b.top()) - y, 0)};
+}
 
 Renderer::Renderer()
     : program_(linkProgram()), vertexBuffer_(createBuffer()),
@@ -120,6 +135,22 @@ void Renderer::clear(const Target& target, Color color) {
 }
 
 void Renderer::render(const DrawList& list, const Target& target) {
+    prepare(list, target);
+    drawBatches(list, target, nullptr);
+}
+
+void Renderer::redraw(const DrawList& list, const Target& target, std::span<const PixelBox> areas, Color background) {
+    const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+    prepare(list, target);
+    glClearColor(unit(background.r), unit(background.g), unit(background.b), unit(background.a));
+    for (const PixelBox& area : areas) {
+        scissor(area);
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawBatches(list, target, &area);
+    }
+}
+
+void Renderer::prepare(const DrawList& list, const Target& target) {
     using Vertex = DrawList::Vertex;
     bindTarget(target);
     glUseProgram(program_.name());
@@ -134,12 +165,14 @@ void Renderer::render(const DrawList& list, const Target& target) {
     describeAttribute(kPosition, 2, GL_FLOAT, offsetof(Vertex, x));
     describeAttribute(kTexel, 2, GL_FLOAT, offsetof(Vertex, u));
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
 
+void Renderer::drawBatches(const DrawList& list, const Target& target, const PixelBox* within) {
     int first = 0;
     for (const DrawList::Batch& batch : list.batches()) {
         (batch.texture ? *batch.texture : white_).bind();
         setBlend(batch.blend);
-        setClip(batch.clip, list.view(), target);
+        setClip(batch.clip, list.view(), target, within);
         glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
         first += batch.vertexCount;
     }

@@ -3,16 +3,35 @@
 #include "engine/draw_list.h"
 #include "engine/texture.h"
 
+#include <span>
+
 namespace engine {
 
 /// Where pixels go: the window, or the frame buffer of a texture.
 struct Target {
     Size pixels;
     unsigned framebuffer = 0;
+    /// A texture that stands in for the window keeps its rows as the window does.
+    bool likeTheWindow = false;
 
     /// Textures are kept top row first, whereas OpenGL counts the window's rows from the bottom.
-    bool topRowFirst() const { return framebuffer != 0; }
+    bool topRowFirst() const { return framebuffer != 0 && !likeTheWindow; }
 };
+
+/// Whole pixels of a target, counted from its bottom left corner.
+struct PixelBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    int right() const { return x + width; }
+    int top() const { return y + height; }
+    friend bool operator==(const PixelBox&, const PixelBox&) = default;
+};
+
+PixelBox intersection(const PixelBox& a, const PixelBox& b);
 
 /// Shows draw lists through OpenGL ES 2. It needs a current context for as long as it lives.
 class Renderer {
@@ -21,14 +40,21 @@ public:
 
     static void clear(const Target& target, Color color);
     void render(const DrawList& list, const Target& target);
+    /// Draws the list again within `areas` alone, over `background`, on a target whose rows run as the window's do.
+    /// Every pixel within them comes out as a clear and a `render` would have left it.
+    void redraw(const DrawList& list, const Target& target, std::span<const PixelBox> areas, Color background);
     /// Has the driver compile the shaders that it makes for each way of blending and sampling the first time that it
     /// meets it, which is otherwise the first frame's work. Only the first call does anything, and it may leave a pixel
     /// of the target changed.
     void warmUp(const Target& target);
+    bool warm() const { return warm_; }
     /// The target's pixels, upright and still premultiplied.
     static Image read(const Target& target);
 
 private:
+    void prepare(const DrawList& list, const Target& target);
+    void drawBatches(const DrawList& list, const Target& target, const PixelBox* within);
+
     GlObject program_;
     GlObject vertexBuffer_;
     int projectionUniform_;

@@ -83,6 +83,13 @@ std::span<const Patch> Texture::coverage() {
 void Texture::setCoverage(std::vector<Patch> patches) {
     bind();
     coverage_ = std::move(patches);
+    changed();
+}
+
+std::uint64_t Texture::nextVersion() {
+    // Textures are made and drawn on the thread that OpenGL is bound to.
+    static std::uint64_t last = 0;
+    return ++last;
 }
 
 Texture::Fetched Texture::fetch(const Source& source) {
@@ -175,6 +182,7 @@ void Texture::upload(const Fetched& fetched) {
     coverage_ = fetched.coverage;
     held_ = fetched.held;
     fetched_ = true;
+    changed();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, fetched.image.width, fetched.image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  fetched.image.pixels.data());
 }
@@ -186,6 +194,7 @@ unsigned Texture::bind() {
         glBindTexture(GL_TEXTURE_2D, object_.name());
     } else {
         object_ = createBoundTexture(); // for a subclass to upload into
+        changed();
     }
     return object_.name();
 }

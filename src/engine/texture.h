@@ -3,6 +3,7 @@
 #include "engine/coverage.h"
 #include "engine/gl_object.h"
 
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <span>
@@ -36,6 +37,10 @@ public:
     std::span<const Patch> coverage();
     /// For those who change the texels afterwards.
     void setCoverage(std::vector<Patch> patches);
+    /// Tells those who keep a frame that its texels have changed.
+    void changed() { version_ = nextVersion(); }
+    /// Different whenever its texels are, and never the same for two textures, even one after the other at one address.
+    std::uint64_t version() const { return version_; }
     /// The part of the picture that its texels on the GPU stretch over, in pixels from its bottom left corner: the rest
     /// is clear. Known once the pixels are.
     const Rect& held() const { return held_; }
@@ -55,6 +60,7 @@ private:
         Rect held;
     };
     static Fetched fetch(const Source& source);
+    static std::uint64_t nextVersion();
     /// Into a new GL texture, which is left bound.
     void upload(const Fetched& fetched);
 
@@ -65,6 +71,7 @@ private:
     Rect held_;
     std::vector<Patch> coverage_;
     bool fetched_;
+    std::uint64_t version_ = nextVersion();
 };
 
 } // namespace engine

@@ -250,6 +250,41 @@ TEST_P(WholeDay, IsPlayedByTouchesFromTheFirstLaunchThroughARelaunchToItsEnd) {
     EXPECT_THAT(assets().missed(), IsEmpty());
 }
 
+/// Every sixteenth frame of a day offline, drawn by its changes into a frame kept in the window and then in full: the
+/// driver's rounding is the same for both, so every pixel must be.
+TEST(WholeDayDrawnByChanges, ShowsEveryFrameAsTheFullRedrawDoes) {
+    constexpr int kEvery = 16;
+    Player player;
+    player.host.online = false;
+    long steps = 0;
+    long drawn = 0;
+    long redrawn = 0;
+    std::vector<std::string> differing;
+    player.stepper = [&] {
+        director().step();
+        if (++steps % kEvery != 0) {
+            return;
+        }
+        director().setRedraw(Director::Redraw::ChangesInPlace);
+        director().draw();
+        redrawn += director().keptFrame().redrawnPixels();
+        const Image changes = director().keptFrame().image();
+        director().setRedraw(Director::Redraw::Everything);
+        director().draw();
+        if (Renderer::read({director().windowPixels()}).pixels != changes.pixels) {
+            differing.push_back(nameOfStage());
+        }
+        ++drawn;
+    };
+    Day day{player};
+    day.playToTheMapAtRest();
+    day.playUntil([] { return Player::isIn<LevelScreen>() && store().getBool(keys::kAllLevelsComplete); }, 3600);
+    day.playToTheMapAtRest();
+    EXPECT_THAT(day.scenes, testing::IsSupersetOf(playableScenes()));
+    EXPECT_THAT(differing, IsEmpty()) << "the scenes of the frames that differ";
+    EXPECT_LT(redrawn, drawn * 1280L * 768 / 2) << "frames drawn again only in part";
+}
+
 INSTANTIATE_TEST_SUITE_P(Network, WholeDay, testing::Bool(),
                          [](const auto& online) { return online.param ? "Online" : "Offline"; });
 

@@ -36,8 +36,9 @@ void FrameLoop::run() {
             director().step();
         }
         director().resizeWindow(window_.pixels());
-        director().draw();
-        window_.present();
+        if (director().draw()) {
+            window_.present();
+        }
     }
 }
 
@@ -70,6 +71,7 @@ void FrameLoop::handle(const SDL_Event& event) {
 void FrameLoop::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: director().input().touchEnded(); break;
+    case SDL_WINDOWEVENT_EXPOSED: director().redrawEverythingNext(); break;
     case SDL_WINDOWEVENT_MINIMIZED: application_.enterBackground(); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
