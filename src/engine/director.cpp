@@ -123,7 +123,10 @@ bool Director::draw() {
         Texture::fetchAll(frame_.unfetched(), [&] { renderer().warmUp(window); });
         makeFrame(false);
     }
-    if (redraw_ != Redraw::Everything) {
+    if (redraw_ == Redraw::EverythingWhenChanged && kept_.shows(frame_, windowPixels_)) {
+        return false;
+    }
+    if (redraw_ == Redraw::Changes || redraw_ == Redraw::ChangesInPlace) {
         return kept_.show(frame_, renderer(), windowPixels_,
                           redraw_ == Redraw::Changes ? KeptFrame::Where::InItsOwnTexture
                                                      : KeptFrame::Where::InTheWindow);

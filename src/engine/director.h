@@ -64,6 +64,9 @@ public:
     /// How much of the window a frame draws.
     enum class Redraw {
         Everything,
+        /// Everything, but only when anything changed: a frame that would show the same pixels as the last draws
+        /// nothing, and there is nothing to present. For a window that keeps showing what was last presented.
+        EverythingWhenChanged,
         /// Only what changed since the last frame drawn so, into a frame kept for the purpose.
         Changes,
         /// The same, straight into a window that keeps its pixels from one frame to the next.

@@ -32,6 +32,11 @@ public:
     /// nothing changed: returns whether it did. It keeps the list, and hands back the last one in its place. Whatever
     /// else draws into the window must first let it know that it is no longer kept there.
     bool show(DrawList& list, Renderer& renderer, Size windowPixels, Where where);
+    /// Whether the window already shows what `list` would draw: it was the last list drawn there, in full or by its
+    /// changes, and has not been forgotten since.
+    bool shows(const DrawList& list, Size windowPixels) const {
+        return where_ == Where::InTheWindow && pixels_ == windowPixels && changes(last_, list, windowPixels).empty();
+    }
     /// The list has been drawn into the window in full, over all that was there.
     void drawnInFull(DrawList& list, Size windowPixels);
     /// The next frame is drawn in full.

@@ -63,6 +63,22 @@ TEST_F(DrawingChanges, AFrameWithNothingChangedDrawsAndPresentsNothing) {
     EXPECT_EQ(drawByChanges(), 0);
 }
 
+TEST_F(DrawingChanges, DrawnInFullAFrameIsDrawnAndPresentedOnlyWhenAnythingChanged) {
+    director().setRedraw(Redraw::EverythingWhenChanged);
+    EXPECT_FALSE(director().draw()) << "the room has just been drawn in full";
+    pass(1);
+    EXPECT_FALSE(director().draw()) << "a second passed, and nothing moved";
+    front_->setOpacity(200);
+    EXPECT_TRUE(director().draw());
+    EXPECT_FALSE(director().draw());
+    director().redrawEverythingNext(); // as when the window was uncovered
+    EXPECT_TRUE(director().draw());
+    director().resizeWindow({1000, 600});
+    EXPECT_TRUE(director().draw());
+    director().resizeWindow(offscreenWindow().pixels());
+    director().setRedraw(Redraw::Everything);
+}
+
 TEST_F(DrawingChanges, EachChangeDrawsAgainOnlyAroundItselfAndAsTheFullFrameWould) {
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"moves",
