@@ -83,13 +83,15 @@ double unchangedFrameMilliseconds() {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-/// A scene as the game enters it, left alone for a while, then run in the real frame loop untouched: drawn in full as
-/// today, by its changes into a frame kept in a texture, and by its changes into the window (the offscreen one keeps
-/// its pixels), one after the other.
+/// A scene as the game enters it, left alone for a while, then run in the real frame loop untouched: drawn in full on
+/// every frame, in full on a frame that changed (as the desktop does), by its changes into a frame kept in a texture,
+/// and by its changes into the window (the offscreen one keeps its pixels), one after the other.
 void sceneAtRest(benchmark::State& bench, const PlayableScene& scene) {
     using enum Director::Redraw;
-    constexpr std::array<std::pair<Director::Redraw, const char*>, 3> kWays{
-        {{Everything, "full"}, {Changes, "kept"}, {ChangesInPlace, "in_place"}}};
+    constexpr std::array<std::pair<Director::Redraw, const char*>, 4> kWays{{{Everything, "full"},
+                                                                             {EverythingWhenChanged, "when_changed"},
+                                                                             {Changes, "kept"},
+                                                                             {ChangesInPlace, "in_place"}}};
     for ([[maybe_unused]] auto once : bench) {
         Player player;
         reach(player, scene);

@@ -17,8 +17,6 @@ constexpr int kMinimisedNapMilliseconds = 250;
 void FrameLoop::run() {
     FramePacer pacer;
     auto last = Clock::now() - std::chrono::duration_cast<Clock::duration>(Duration{Director::kStep});
-    // The window keeps showing the last frame, so a frame that would show the same need not be drawn or presented.
-    director().setRedraw(Director::Redraw::EverythingWhenChanged);
     while (!host_.quitting) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             handle(event);

@@ -81,6 +81,8 @@ void play(const Options& options) {
         window.setIcon(std::move(*icon));
     }
     GameApplication application{host, adKit, createScene};
+    // The window keeps showing the last frame, so a frame that would show the same need not be drawn or presented.
+    director().setRedraw(Director::Redraw::EverythingWhenChanged);
     application.launch();
     FrameLoop{window, application, host}.run();
 }
