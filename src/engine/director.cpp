@@ -111,7 +111,7 @@ void Director::stopAnimation() {
     animating_ = false;
 }
 
-bool Director::draw() {
+bool Director::draw(int bufferAge) {
     // The pictures that a scene shows for the first time are decoded side by side, and the frame made again with them.
     makeFrame(true);
     const Target window{windowPixels_};
@@ -123,17 +123,20 @@ bool Director::draw() {
         Texture::fetchAll(frame_.unfetched(), [&] { renderer().warmUp(window); });
         makeFrame(false);
     }
-    if (redraw_ == Redraw::EverythingWhenChanged && kept_.shows(frame_, windowPixels_)) {
+    // A frame is kept in a texture only where it can be copied to the window as it stands.
+    const Redraw redraw =
+        redraw_ == Redraw::Changes && !renderer().copiesFrameBuffers() ? Redraw::EverythingWhenChanged : redraw_;
+    if (redraw == Redraw::EverythingWhenChanged && kept_.shows(frame_, windowPixels_)) {
         return false;
     }
-    if (redraw_ == Redraw::Changes || redraw_ == Redraw::ChangesInPlace) {
-        return kept_.show(frame_, renderer(), windowPixels_,
-                          redraw_ == Redraw::Changes ? KeptFrame::Where::InItsOwnTexture
-                                                     : KeptFrame::Where::InTheWindow);
+    if (redraw == Redraw::Changes || redraw == Redraw::ChangesInPlace) {
+        return kept_.show(frame_, renderer(), window,
+                          redraw == Redraw::Changes ? KeptFrame::Where::InItsOwnTexture : KeptFrame::Where::InTheWindow,
+                          bufferAge);
     }
     Renderer::clear(window, Color::grey(0));
     renderer().render(frame_, window);
-    kept_.drawnInFull(frame_, windowPixels_);
+    kept_.drawnInFull(frame_, window);
     return true;
 }
 

@@ -67,9 +67,10 @@ public:
         /// Everything, but only when anything changed: a frame that would show the same pixels as the last draws
         /// nothing, and there is nothing to present. For a window that keeps showing what was last presented.
         EverythingWhenChanged,
-        /// Only what changed since the last frame drawn so, into a frame kept for the purpose.
+        /// Only what changed since the last frame drawn so, into a frame kept in a texture, which is then copied to the
+        /// window whole. A driver that cannot copy one frame buffer into another draws as `EverythingWhenChanged`.
         Changes,
-        /// The same, straight into a window that keeps its pixels from one frame to the next.
+        /// The same, straight into the window, over the frame that its buffer holds: see `draw`.
         ChangesInPlace,
     };
     void setRedraw(Redraw redraw) { redraw_ = redraw; }
@@ -78,8 +79,9 @@ public:
     /// Does nothing while the loop is stopped.
     void step();
     /// Returns whether the window has a new frame to present: drawing changes only, a frame that would show the same
-    /// pixels as the last leaves the window as it was.
-    bool draw();
+    /// pixels as the last leaves the window as it was. Drawing changes in place, the window's buffer holds the frame
+    /// presented `bufferAge` frames ago: 1 for the last, in a window that keeps its pixels; 0 if that is not known.
+    bool draw(int bufferAge = 1);
     /// The frame of the last draw of changes.
     const KeptFrame& keptFrame() const { return kept_; }
     /// A touch in progress ends.

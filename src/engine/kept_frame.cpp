@@ -1,21 +1,28 @@
 #include "engine/kept_frame.h"
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
+// After the core header, whose types it takes.
+#include <GLES2/gl2ext.h>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
 namespace engine {
 namespace {
 
-/// Changes are gathered on a grid of tiles, which then make the boxes.
-constexpr int kTile = 32;
+/// Changes are gathered on a grid of tiles, which then make the boxes: the finest grid that makes few enough of them to
+/// merge quickly.
+constexpr std::array kTileSides{16, 32, 64};
+constexpr std::size_t kMostRuns = 64;
 /// Past this many quads that come or go, the frame is all new and quicker drawn in full than compared.
 constexpr int kMostEdits = 400;
-/// Each box costs a pass over the draw list.
-constexpr std::size_t kMostBoxes = 6;
+/// Each box costs a pass over the quads that meet it.
+constexpr std::size_t kMostBoxes = 16;
 /// Past this share of the window, one pass over all of it costs less than several over parts.
 constexpr double kMostlyChanged = 0.5;
+/// A window's buffer older than this many frames is drawn in full; windows go round two or three.
+constexpr std::size_t kOldestBuffer = 4;
 
 /// The pixels that a box of the world may paint: those whose centres it holds, and one more all round, since the
 /// scissor of a clip is rounded to whole pixels on each edge and its width.
@@ -98,20 +105,21 @@ bool forEachDifference(const DrawList& a, const DrawList& b,
 
 /// Which tiles of a grid over `whole` the boxes touch, row after row.
 struct Tiles {
+    int side;
     int columns;
     int rows;
     std::vector<bool> touched;
 
-    Tiles(const std::vector<PixelBox>& boxes, const PixelBox& whole)
-        : columns((whole.width + kTile - 1) / kTile), rows((whole.height + kTile - 1) / kTile),
+    Tiles(const std::vector<PixelBox>& boxes, const PixelBox& whole, int side)
+        : side(side), columns((whole.width + side - 1) / side), rows((whole.height + side - 1) / side),
           touched(static_cast<std::size_t>(columns) * rows) {
         for (const PixelBox& box : boxes) {
             const PixelBox within = intersection(box, whole);
             if (within.empty()) {
                 continue;
             }
-            for (int row = within.y / kTile; row <= (within.top() - 1) / kTile; ++row) {
-                for (int column = within.x / kTile; column <= (within.right() - 1) / kTile; ++column) {
+            for (int row = within.y / side; row <= (within.top() - 1) / side; ++row) {
+                for (int column = within.x / side; column <= (within.right() - 1) / side; ++column) {
                     touched[at(column, row)] = true;
                 }
             }
@@ -136,12 +144,12 @@ std::vector<PixelBox> boxesOf(const Tiles& tiles) {
             while (column < tiles.columns && tiles.touched[tiles.at(column, row)]) {
                 ++column;
             }
-            const PixelBox run{first * kTile, row * kTile, (column - first) * kTile, kTile};
+            const PixelBox run{first * tiles.side, row * tiles.side, (column - first) * tiles.side, tiles.side};
             const auto above = std::ranges::find_if(open, [&](std::size_t i) {
                 return found[i].x == run.x && found[i].width == run.width && found[i].top() == run.y;
             });
             if (above != open.end()) {
-                found[*above].height += kTile;
+                found[*above].height += tiles.side;
                 stillOpen.push_back(*above);
             } else {
                 stillOpen.push_back(found.size());
@@ -174,7 +182,13 @@ void mergeToAFew(std::vector<PixelBox>& boxes) {
 
 /// A few boxes that hold all the given ones, by way of the tiles that they touch.
 std::vector<PixelBox> merged(const std::vector<PixelBox>& boxes, const PixelBox& whole) {
-    std::vector<PixelBox> found = boxesOf(Tiles{boxes, whole});
+    std::vector<PixelBox> found;
+    for (const int side : kTileSides) {
+        found = boxesOf(Tiles{boxes, whole, side});
+        if (found.size() <= kMostRuns) {
+            break;
+        }
+    }
     mergeToAFew(found);
     long changed = 0;
     for (PixelBox& box : found) {
@@ -189,21 +203,25 @@ std::vector<PixelBox> merged(const std::vector<PixelBox>& boxes, const PixelBox&
 
 } // namespace
 
-/// A window-sized texture whose rows run as the window's do, to draw into and to copy to the window.
+/// A window-sized texture to draw the frame into, and to copy to the window. Its texels are laid out as the window's
+/// pixels are, in channels and rows, so that a software renderer copies the one to the other byte for byte: through
+/// a shader, pixel by pixel, the copy alone would cost it as much as drawing the whole frame.
 class KeptFrame::Canvas : public Texture {
 public:
     explicit Canvas(Size pixels) : Texture(pixels) {
-        bind();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         // The same channels as the window's, so that blending that reads what is there reads the same.
         GLint alphaBits = 0;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLint windowFormat = 0;
         glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
-        const GLenum format = alphaBits > 0 ? GL_RGBA : GL_RGB;
+        glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &windowFormat);
+        GLenum format = alphaBits > 0 ? GL_RGBA : GL_RGB;
+        if (format == GL_RGBA && windowFormat == GL_BGRA_EXT && Renderer::has("GL_EXT_texture_format_BGRA8888")) {
+            format = GL_BGRA_EXT;
+        }
+        bind();
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), static_cast<GLsizei>(pixels.x),
                      static_cast<GLsizei>(pixels.y), 0, format, GL_UNSIGNED_BYTE, nullptr);
-        // Copied pixel for pixel.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         GLuint name = 0;
         glGenFramebuffers(1, &name);
         framebuffer_ = {name, [](GLuint framebuffer) { glDeleteFramebuffers(1, &framebuffer); }};
@@ -211,7 +229,21 @@ public:
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, bind(), 0);
     }
 
-    Target target() const { return {size(), framebuffer_.name(), true}; }
+    Target target() const { return {size(), framebuffer_.name()}; }
+
+    /// The texture keeps its top row first and OpenGL counts the window's rows from the bottom, so the copy to the
+    /// window turns the rows over, which leaves them in memory as they were.
+    void copyTo(const Target& window) const {
+        const auto width = static_cast<GLint>(size().x);
+        const auto height = static_cast<GLint>(size().y);
+        const bool turned = !window.topRowFirst();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.name());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window.framebuffer);
+        glDisable(GL_SCISSOR_TEST);
+        glBlitFramebuffer(0, turned ? height : 0, width, turned ? 0 : height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
 
 private:
     GlObject framebuffer_;
@@ -233,16 +265,38 @@ std::vector<PixelBox> KeptFrame::changes(const DrawList& before, const DrawList&
     return few ? merged(boxes, whole) : std::vector{whole};
 }
 
-bool KeptFrame::show(DrawList& list, Renderer& renderer, Size windowPixels, Where where) {
+bool KeptFrame::show(DrawList& list, Renderer& renderer, const Target& window, Where where, int age) {
+    const PixelBox whole{0, 0, static_cast<int>(window.pixels.x), static_cast<int>(window.pixels.y)};
+    // What changed since the last frame, and what must be drawn again for the buffer to show it all.
+    std::vector<PixelBox> changed;
     std::vector<PixelBox> areas;
-    if (where != where_ || pixels_ != windowPixels || (where == Where::InItsOwnTexture && !canvas_)) {
+    if (where != where_ || window_.pixels != window.pixels || (where == Where::InItsOwnTexture && !canvas_)) {
         where_ = where;
-        pixels_ = windowPixels;
-        canvas_ = where == Where::InItsOwnTexture ? std::make_unique<Canvas>(windowPixels) : nullptr;
-        areas = {{0, 0, static_cast<int>(windowPixels.x), static_cast<int>(windowPixels.y)}};
+        canvas_ = where == Where::InItsOwnTexture ? std::make_unique<Canvas>(window.pixels) : nullptr;
+        recent_.clear();
+        changed = areas = {whole};
     } else {
-        areas = changes(last_, list, windowPixels);
+        changed = areas = changes(last_, list, window.pixels);
+        if (where == Where::InTheWindow && !areas.empty() && age != 1) {
+            // The buffer also lacks the changes of every frame presented after it.
+            const auto missed = static_cast<std::size_t>(age - 1);
+            if (age < 1 || missed > recent_.size()) {
+                areas = {whole};
+            } else {
+                for (std::size_t frame = 0; frame < missed; ++frame) {
+                    areas.insert(areas.end(), recent_[frame].begin(), recent_[frame].end());
+                }
+                areas = merged(areas, whole);
+            }
+        }
     }
+    // A frame that changed all over is drawn straight into the window, as quickly as in full, and the texture falls
+    // behind; the next frame that changes only in part brings it up again, whole.
+    const bool intoTheWindow = !canvas_ || (areas.size() == 1 && areas.front() == whole);
+    if (!intoTheWindow && !canvasCurrent_ && !areas.empty()) {
+        areas = {whole};
+    }
+    window_ = window;
     std::swap(last_, list);
     redrawn_ = 0;
     for (const PixelBox& area : areas) {
@@ -251,28 +305,36 @@ bool KeptFrame::show(DrawList& list, Renderer& renderer, Size windowPixels, Wher
     if (areas.empty()) {
         return false;
     }
-    if (!canvas_) {
-        renderer.redraw(last_, {windowPixels}, areas, Color::grey(0));
-        return true;
+    if (intoTheWindow) {
+        renderer.redraw(last_, window, areas, Color::grey(0));
+        canvasCurrent_ = false;
+    } else {
+        renderer.redraw(last_, canvas_->target(), areas, Color::grey(0));
+        canvas_->copyTo(window);
+        canvasCurrent_ = true;
     }
-    renderer.redraw(last_, canvas_->target(), areas, Color::grey(0));
-    DrawList copy;
-    copy.reset({{}, windowPixels});
-    copy.picture(*canvas_, copy.view(), {{1, 0}, {0, -1}, {0, windowPixels.y}}, kWhite, Blend::Replace);
-    renderer.render(copy, {windowPixels});
+    presented(std::move(changed));
     return true;
 }
 
-void KeptFrame::drawnInFull(DrawList& list, Size windowPixels) {
+void KeptFrame::drawnInFull(DrawList& list, const Target& window) {
     // A frame kept in a texture is still there.
     if (where_ == Where::InTheWindow) {
-        pixels_ = windowPixels;
+        window_ = window;
         std::swap(last_, list);
+        presented({{0, 0, static_cast<int>(window.pixels.x), static_cast<int>(window.pixels.y)}});
+    }
+}
+
+void KeptFrame::presented(std::vector<PixelBox> changed) {
+    recent_.insert(recent_.begin(), std::move(changed));
+    if (recent_.size() > kOldestBuffer) {
+        recent_.pop_back();
     }
 }
 
 Image KeptFrame::image() const {
-    return Renderer::read(canvas_ ? canvas_->target() : Target{pixels_});
+    return Renderer::read(canvas_ && canvasCurrent_ ? canvas_->target() : window_);
 }
 
 } // namespace engine

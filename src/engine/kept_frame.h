@@ -3,6 +3,7 @@
 #include "engine/renderer.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -23,24 +24,28 @@ public:
     enum class Where {
         /// The window keeps its pixels from one frame to the next, as an offscreen one does.
         InTheWindow,
-        /// In a texture, which is copied to the window. The driver may round a blend in a texture otherwise than in
-        /// the window, by one level of a channel at most.
+        /// In a texture, which is copied to the window whole. Its texels have the window's channels, so that every
+        /// blend rounds as it would in the window. A frame that changed all over is drawn straight into the window.
         InItsOwnTexture,
     };
 
     /// Brings the kept frame up to `list`, drawing it again only where it changed, and copies it to the window, unless
     /// nothing changed: returns whether it did. It keeps the list, and hands back the last one in its place. Whatever
     /// else draws into the window must first let it know that it is no longer kept there.
-    bool show(DrawList& list, Renderer& renderer, Size windowPixels, Where where);
+    ///
+    /// Kept in the window, the frame is drawn over what its buffer holds: the frame that was presented `age` frames
+    /// ago, 1 for the last, as in a window that keeps its pixels; 0 when that is not known.
+    bool show(DrawList& list, Renderer& renderer, const Target& window, Where where, int age = 1);
     /// Whether the window already shows what `list` would draw: it was the last list drawn there, in full or by its
     /// changes, and has not been forgotten since.
     bool shows(const DrawList& list, Size windowPixels) const {
-        return where_ == Where::InTheWindow && pixels_ == windowPixels && changes(last_, list, windowPixels).empty();
+        return where_ == Where::InTheWindow && window_.pixels == windowPixels &&
+               changes(last_, list, windowPixels).empty();
     }
     /// The list has been drawn into the window in full, over all that was there.
-    void drawnInFull(DrawList& list, Size windowPixels);
+    void drawnInFull(DrawList& list, const Target& window);
     /// The next frame is drawn in full.
-    void forget() { pixels_ = {}; }
+    void forget() { window_ = {}; }
     /// The number of pixels that the last `show` drew again.
     long redrawnPixels() const { return redrawn_; }
     /// Upright and premultiplied.
@@ -49,10 +54,17 @@ public:
 private:
     class Canvas;
 
+    /// Notes where a frame that is presented differs from the one before.
+    void presented(std::vector<PixelBox> changed);
+
     Where where_ = Where::InTheWindow;
-    Size pixels_;
+    Target window_;
     std::unique_ptr<Canvas> canvas_;
+    /// Whether the texture holds the last frame, or only the window does.
+    bool canvasCurrent_ = false;
     DrawList last_;
+    /// Where each of the last few frames presented differed from the one before, the last first.
+    std::vector<std::vector<PixelBox>> recent_;
     long redrawn_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>
@@ -85,6 +86,17 @@ void setBlend(Blend blend) {
     }
 }
 
+/// From "OpenGL ES N.M", followed by whatever the driver adds.
+bool isAtLeastVersion3() {
+    constexpr std::string_view kPrefix = "OpenGL ES ";
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const std::string_view said = version ? version : "";
+    int major = 0;
+    return said.starts_with(kPrefix) &&
+           std::from_chars(said.data() + kPrefix.size(), said.data() + said.size(), major).ec == std::errc{} &&
+           major >= 3;
+}
+
 GLint whole(double value) {
     return static_cast<GLint>(std::lround(value));
 }
@@ -94,8 +106,7 @@ void scissor(const PixelBox& box) {
     glScissor(box.x, box.y, box.width, box.height);
 }
 
-/// Limits drawing to the clip, and to `within` if there is one, which is only given for targets whose rows run as the
-/// window's do.
+/// Limits drawing to the clip, and to `within` if there is one, in the target's own rows.
 void setClip(const Rect& clip, const Rect& view, const Target& target, const PixelBox* within) {
     if (clip == view) {
         return within ? scissor(*within) : glDisable(GL_SCISSOR_TEST);
@@ -121,10 +132,27 @@ PixelBox intersection(const PixelBox& a, const PixelBox& b) {
     return {x, y, std::max(std::min(a.right(), b.right()) - x, 0), std::max(std::min(a.top(), b.top()) - y, 0)};
 }
 
+bool listsName(std::string_view names, std::string_view name) {
+    for (std::string_view rest = names; !rest.empty();) {
+        const std::size_t space = rest.find(' ');
+        if (rest.substr(0, space) == name) {
+            return true;
+        }
+        rest = space == std::string_view::npos ? std::string_view{} : rest.substr(space + 1);
+    }
+    return false;
+}
+
 Renderer::Renderer()
     : program_(linkProgram()), vertexBuffer_(createBuffer()),
-      projectionUniform_(glGetUniformLocation(program_.name(), "projection")) {
+      projectionUniform_(glGetUniformLocation(program_.name(), "projection")),
+      copiesFrameBuffers_(isAtLeastVersion3()) {
     glDisable(GL_DITHER);
+}
+
+bool Renderer::has(std::string_view extension) {
+    const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return listsName(all ? all : "", extension);
 }
 
 void Renderer::clear(const Target& target, Color color) {
@@ -136,17 +164,32 @@ void Renderer::clear(const Target& target, Color color) {
 
 void Renderer::render(const DrawList& list, const Target& target) {
     prepare(list, target);
-    drawBatches(list, target, nullptr);
+    drawBatches(list, target, std::nullopt);
 }
 
 void Renderer::redraw(const DrawList& list, const Target& target, std::span<const PixelBox> areas, Color background) {
     const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
     prepare(list, target);
     glClearColor(unit(background.r), unit(background.g), unit(background.b), unit(background.a));
+    const Vec2 pixelSize = list.view().size / target.pixels;
     for (const PixelBox& area : areas) {
-        scissor(area);
+        // The whole target is cleared and drawn as in full, which the driver does quicker than within a scissor.
+        if (area == PixelBox{0, 0, whole(target.pixels.x), whole(target.pixels.y)}) {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_COLOR_BUFFER_BIT);
+            drawBatches(list, target, std::nullopt);
+            continue;
+        }
+        // One pixel more all round, since a quad's box is rounded to whole pixels on its edges.
+        const Rect seen{list.view().origin + Vec2{area.x - 1.0, area.y - 1.0} * pixelSize,
+                        Vec2{area.width + 2.0, area.height + 2.0} * pixelSize};
+        PixelBox rows = area;
+        if (target.topRowFirst()) {
+            rows.y = static_cast<int>(target.pixels.y) - area.top();
+        }
+        scissor(rows);
         glClear(GL_COLOR_BUFFER_BIT);
-        drawBatches(list, target, &area);
+        drawBatches(list, target, Within{rows, seen});
     }
 }
 
@@ -167,14 +210,34 @@ void Renderer::prepare(const DrawList& list, const Target& target) {
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
-void Renderer::drawBatches(const DrawList& list, const Target& target, const PixelBox* within) {
-    int first = 0;
+void Renderer::drawBatches(const DrawList& list, const Target& target, const std::optional<Within>& within) {
+    constexpr std::size_t kVertices = 6; // of a quad
+    const std::vector<DrawList::Quad>& quads = list.quads();
+    const auto mayPaint = [&](std::size_t quad) { return !within || quads[quad].seen.meets(within->seen); };
+    std::size_t next = 0;
     for (const DrawList::Batch& batch : list.batches()) {
-        (batch.texture ? *batch.texture : white_).bind();
-        setBlend(batch.blend);
-        setClip(batch.clip, list.view(), target, within);
-        glDrawArrays(GL_TRIANGLES, first, batch.vertexCount);
-        first += batch.vertexCount;
+        const std::size_t end = next + static_cast<std::size_t>(batch.vertexCount) / kVertices;
+        bool set = false;
+        // Each run of quads that may paint within is drawn at once.
+        for (std::size_t first = next; first < end;) {
+            if (!mayPaint(first)) {
+                ++first;
+                continue;
+            }
+            std::size_t last = first;
+            while (last < end && mayPaint(last)) {
+                ++last;
+            }
+            if (!std::exchange(set, true)) {
+                (batch.texture ? *batch.texture : white_).bind();
+                setBlend(batch.blend);
+                setClip(batch.clip, list.view(), target, within ? &within->pixels : nullptr);
+            }
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(kVertices * first),
+                         static_cast<GLsizei>(kVertices * (last - first)));
+            first = last;
+        }
+        next = end;
     }
 }
 

@@ -1,7 +1,10 @@
+#include "engine/kept_frame.h"
 #include "engine/particle_system.h"
 #include "engine/render_texture.h"
 #include "engine/scroll_view.h"
 #include "support/bare_engine.h"
+
+#include <GLES2/gl2.h>
 
 namespace game {
 namespace {
@@ -29,8 +32,8 @@ protected:
     }
 
     /// Draws by changes, then in full, and returns how many pixels were drawn again, having checked that the kept frame
-    /// shows every pixel that the full frame does, to within `tolerance` levels of a channel.
-    static long drawByChanges(Redraw redraw = Redraw::ChangesInPlace, int tolerance = 0) {
+    /// shows every pixel that the full frame does.
+    static long drawByChanges(Redraw redraw = Redraw::ChangesInPlace) {
         director().setRedraw(redraw);
         const bool presented = director().draw();
         const long redrawn = director().keptFrame().redrawnPixels();
@@ -40,11 +43,7 @@ protected:
         director().draw();
         const Image full = Renderer::read({director().windowPixels()});
         EXPECT_EQ(kept.size(), full.size());
-        const auto close = [tolerance](Color a, Color b) {
-            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <=
-                   tolerance;
-        };
-        EXPECT_EQ(std::ranges::mismatch(kept.pixels, full.pixels, close).in1 - kept.pixels.begin(),
+        EXPECT_EQ(std::ranges::mismatch(kept.pixels, full.pixels).in1 - kept.pixels.begin(),
                   static_cast<std::ptrdiff_t>(full.pixels.size()))
             << "the first pixel that differs from the full frame";
         return redrawn;
@@ -142,18 +141,37 @@ TEST_F(DrawingChanges, ABurstOfParticlesIsDrawnAsItFliesAndFadesAndNotOnceItHasG
     EXPECT_EQ(drawByChanges(), 0);
 }
 
-TEST_F(DrawingChanges, AFrameKeptInATextureIsCopiedToTheWindowAndDiffersOnlyByTheDriversRoundingOfBlends) {
-    drawByChanges(Redraw::Changes);
+/// A frame drawn whole goes straight into the window, and the texture falls behind until a frame that changes in part
+/// brings it up, whole, once.
+TEST_F(DrawingChanges, AFrameKeptInATextureIsCopiedToTheWindowPixelForPixel) {
+    EXPECT_EQ(drawByChanges(Redraw::Changes), kWindowPixels) << "a new texture";
     EXPECT_EQ(drawByChanges(Redraw::Changes), 0);
     scene().addParticles("MagicParticle.plist", {640, 384}, 5);
+    bool broughtUp = false;
     for (int frame = 0; frame < 30; ++frame) {
         director().step();
-        EXPECT_LT(drawByChanges(Redraw::Changes, 1), kWindowPixels / 4);
+        const long redrawn = drawByChanges(Redraw::Changes);
+        if (!broughtUp && redrawn > 0) {
+            EXPECT_EQ(redrawn, kWindowPixels) << "the texture brought up";
+            broughtUp = true;
+        } else {
+            EXPECT_LT(redrawn, kWindowPixels / 4);
+        }
     }
+    EXPECT_TRUE(broughtUp);
     addBlock(scene(), {200, 600}, {50, 50}, kRed);
     director().setRedraw(Redraw::Changes);
     EXPECT_TRUE(director().draw());
     EXPECT_EQ(director().keptFrame().image().pixels, Renderer::read({director().windowPixels()}).pixels);
+    back_->setPosition({640, 384}); // and the room all new
+    back_->setScale(10);
+    EXPECT_EQ(drawByChanges(Redraw::Changes), kWindowPixels);
+    back_->setScale(1);
+    EXPECT_EQ(drawByChanges(Redraw::Changes), kWindowPixels);
+    front_->setOpacity(90);
+    EXPECT_EQ(drawByChanges(Redraw::Changes), kWindowPixels) << "the texture brought up";
+    front_->setOpacity(200);
+    EXPECT_LT(drawByChanges(Redraw::Changes), kWindowPixels / 4);
 }
 
 TEST_F(DrawingChanges, APaintedRenderTextureIsDrawnAgainWhereItIsShown) {
@@ -200,6 +218,83 @@ TEST_F(DrawingChanges, ANewSceneOrAResizedWindowIsDrawnInFull) {
     EXPECT_EQ(drawByChanges(), 1000L * 600);
     director().resizeWindow(offscreenWindow().pixels());
     EXPECT_EQ(drawByChanges(), kWindowPixels);
+}
+
+/// One of the buffers that a window hands back in turn, holding whatever was last drawn into it.
+class WindowBuffer {
+public:
+    explicit WindowBuffer(Size pixels) : pixels_(pixels) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        texture_ = {name, [](GLuint texture) { glDeleteTextures(1, &texture); }};
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y), 0,
+                     GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &name);
+        framebuffer_ = {name, [](GLuint framebuffer) { glDeleteFramebuffers(1, &framebuffer); }};
+        glBindFramebuffer(GL_FRAMEBUFFER, name);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.name(), 0);
+        Renderer::clear(target(), Color{255, 0, 255}); // what a frame must never show
+    }
+
+    Target target() const { return {pixels_, framebuffer_.name()}; }
+
+private:
+    Size pixels_;
+    GlObject texture_;
+    GlObject framebuffer_;
+};
+
+DrawList frameOf(const Node& scene) {
+    DrawList list;
+    list.reset({{}, director().winSize()});
+    scene.drawTree(list, {});
+    return list;
+}
+
+/// A window that goes round two, three or more buffers: each frame is drawn over the one that the buffer holds, as
+/// old as the window says, with the changes of every frame since.
+TEST_F(DrawingChanges, AWindowThatHandsBackItsBuffersInTurnIsDrawnOverTheFrameThatEachHolds) {
+    Renderer renderer;
+    const Size pixels = offscreenWindow().pixels();
+    WindowBuffer full{pixels};
+    for (const int buffers : {1, 2, 3, 6}) {
+        std::vector<WindowBuffer> chain;
+        for (int i = 0; i < buffers; ++i) {
+            chain.emplace_back(pixels);
+        }
+        std::vector<int> presentedAt(buffers, 0);
+        KeptFrame kept;
+        int presents = 0;
+        long redrawn = 0;
+        for (int frame = 0; frame < 16; ++frame) {
+            if (frame % 4 != 3) { // and now and then nothing changes
+                front_->setPosition({360 + 9.0 * frame, 340});
+                turned_->setRotation(17 + frame);
+            }
+            const auto buffer = static_cast<std::size_t>(presents % buffers);
+            // Nothing is known of a buffer that has never been presented.
+            const int age = presentedAt[buffer] == 0 ? 0 : presents + 1 - presentedAt[buffer];
+            DrawList list = frameOf(scene());
+            if (!kept.show(list, renderer, chain[buffer].target(), KeptFrame::Where::InTheWindow, age)) {
+                EXPECT_EQ(frame % 4, 3) << "with " << buffers << " buffers, frame " << frame << " changed";
+                continue;
+            }
+            presentedAt[buffer] = ++presents;
+            if (buffers == 6) {
+                EXPECT_EQ(kept.redrawnPixels(), kWindowPixels) << "a buffer older than the frame remembers";
+            }
+            redrawn += kept.redrawnPixels();
+            Renderer::clear(full.target(), Color::grey(0));
+            renderer.render(frameOf(scene()), full.target());
+            EXPECT_EQ(Renderer::read(chain[buffer].target()).pixels, Renderer::read(full.target()).pixels)
+                << "with " << buffers << " buffers, frame " << frame;
+        }
+        if (buffers <= 3) {
+            // Each buffer is drawn in full the first time, and then only around the changes.
+            EXPECT_LT(redrawn - buffers * kWindowPixels, 12 * kWindowPixels / 4) << "with " << buffers << " buffers";
+        }
+    }
 }
 
 } // namespace
