@@ -55,8 +55,9 @@ struct Timings {
     double entry = 0;
 };
 
-Timings play(const PlayableScene& scene) {
+Timings play(const PlayableScene& scene, Director::Redraw redraw) {
     Player player;
+    director().setRedraw(redraw);
     Yardstick yardstick;
     Timings timings;
     bool inside = false;
@@ -94,25 +95,32 @@ Timings play(const PlayableScene& scene) {
     return timings;
 }
 
-void measureScene(benchmark::State& bench, const PlayableScene& scene) {
+void measureScene(benchmark::State& bench, const PlayableScene& scene, Director::Redraw redraw) {
     for ([[maybe_unused]] auto once : bench) {
-        const Timings timings = play(scene);
+        const Timings timings = play(scene, redraw);
         const double yardstick = percentile(timings.yardstick, 0.5);
         bench.SetIterationTime(percentile(timings.frames, 0.5) / 1000);
         bench.counters = {{"yardstick_ms", yardstick},
                           {"median_x", percentile(timings.frames, 0.5) / yardstick},
                           {"p99_x", percentile(timings.frames, 0.99) / yardstick},
                           {"logic_ms", std::reduce(timings.logic.begin(), timings.logic.end()) / timings.logic.size()},
+                          {"median_ms", percentile(timings.frames, 0.5)},
+                          {"p99_ms", percentile(timings.frames, 0.99)},
                           {"entry_ms", timings.entry}};
     }
 }
 
 const bool kRegistered = [] {
-    for (const PlayableScene& scene : kPlayableScenes) {
-        benchmark::RegisterBenchmark(("Scene/" + std::string{scene.name}).c_str(), measureScene, scene)
-            ->Iterations(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+    // Drawn in full, and by the changes into a frame kept in a texture, as the desktop draws where the window does not
+    // say how old its buffer is. The yardstick draws into the window, not into the kept frame.
+    for (const auto& [way, redraw] :
+         {std::pair{"Scene/", Director::Redraw::Everything}, std::pair{"SceneByChanges/", Director::Redraw::Changes}}) {
+        for (const PlayableScene& scene : kPlayableScenes) {
+            benchmark::RegisterBenchmark((way + std::string{scene.name}).c_str(), measureScene, scene, redraw)
+                ->Iterations(1)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
     }
     return true;
 }();

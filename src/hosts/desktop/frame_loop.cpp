@@ -36,7 +36,7 @@ void FrameLoop::run() {
             director().step();
         }
         director().resizeWindow(window_.pixels());
-        if (director().draw()) {
+        if (director().draw(window_.bufferAge())) {
             window_.present();
         }
     }
@@ -71,7 +71,9 @@ void FrameLoop::handle(const SDL_Event& event) {
 void FrameLoop::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: director().input().touchEnded(); break;
-    case SDL_WINDOWEVENT_EXPOSED: director().redrawEverythingNext(); break;
+    // The window's pixels may be gone, or laid out anew.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: director().redrawEverythingNext(); break;
     case SDL_WINDOWEVENT_MINIMIZED: application_.enterBackground(); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:

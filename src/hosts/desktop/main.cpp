@@ -81,8 +81,9 @@ void play(const Options& options) {
         window.setIcon(std::move(*icon));
     }
     GameApplication application{host, adKit, createScene};
-    // The window keeps showing the last frame, so a frame that would show the same need not be drawn or presented.
-    director().setRedraw(Director::Redraw::EverythingWhenChanged);
+    // Each frame draws only what changed: over what the window's buffer holds, where the window tells how old that is,
+    // or else into a frame that the game keeps in a texture of its own.
+    director().setRedraw(window.knowsBufferAge() ? Director::Redraw::ChangesInPlace : Director::Redraw::Changes);
     application.launch();
     FrameLoop{window, application, host}.run();
 }

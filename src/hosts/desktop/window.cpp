@@ -1,6 +1,15 @@
 #include "hosts/desktop/window.h"
 
+#include "engine/renderer.h"
+
+// Only the library's own types, not those of the windowing systems beneath it.
+#define EGL_NO_X11
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES2/gl2.h>
+#include <memory>
 #include <stdexcept>
+#include <string_view>
 
 namespace game {
 namespace {
@@ -11,7 +20,121 @@ constexpr GlContextAttributes kBareMinimum{5, 6, 5, 0, 0, 0, 0};
     throw std::runtime_error{what + ": " + SDL_GetError()};
 }
 
+/// Functions of a library that SDL has loaded by this name, opened again here to be called directly: through SDL, a
+/// name that the library does not know may still give a function.
+class Library {
+public:
+    explicit Library(const char* name) : library_(SDL_LoadObject(name)) {}
+
+    template <typename Function>
+    Function* find(const char* name) const {
+        return library_ ? reinterpret_cast<Function*>(SDL_LoadFunction(library_.get(), name)) : nullptr;
+    }
+
+private:
+    Handle<void, SDL_UnloadObject> library_;
+};
+
+/// EGL, when the context is its own.
+struct Egl {
+    Library library{"libEGL.so.1"};
+    decltype(&eglGetCurrentContext) currentContext =
+        library.find<decltype(eglGetCurrentContext)>("eglGetCurrentContext");
+    decltype(&eglGetCurrentDisplay) currentDisplay =
+        library.find<decltype(eglGetCurrentDisplay)>("eglGetCurrentDisplay");
+    decltype(&eglGetCurrentSurface) currentSurface =
+        library.find<decltype(eglGetCurrentSurface)>("eglGetCurrentSurface");
+    decltype(&eglQueryString) queryString = library.find<decltype(eglQueryString)>("eglQueryString");
+    decltype(&eglSurfaceAttrib) setSurfaceAttribute = library.find<decltype(eglSurfaceAttrib)>("eglSurfaceAttrib");
+    decltype(&eglQuerySurface) querySurface = library.find<decltype(eglQuerySurface)>("eglQuerySurface");
+
+    bool current() const {
+        return currentContext && currentDisplay && currentSurface && queryString && setSurfaceAttribute &&
+               querySurface && currentContext() != EGL_NO_CONTEXT;
+    }
+};
+
+/// GLX, when the context is its own, as on X11 by default. Only what is asked of it is declared.
+struct Glx {
+    struct Display;
+    using Drawable = unsigned long;
+    static constexpr int kBackBufferAge = 0x20F4;
+
+    Library library{"libGL.so.1"};
+    Library x11{"libX11.so.6"};
+    using CurrentContext = void*();
+    using CurrentDisplay = Display*();
+    using CurrentDrawable = Drawable();
+    using ExtensionsString = const char*(Display*, int);
+    using QueryDrawable = void(Display*, Drawable, int, unsigned int*);
+    using DefaultScreen = int(Display*);
+    CurrentContext* currentContext = library.find<CurrentContext>("glXGetCurrentContext");
+    CurrentDisplay* currentDisplay = library.find<CurrentDisplay>("glXGetCurrentDisplay");
+    CurrentDrawable* currentDrawable = library.find<CurrentDrawable>("glXGetCurrentDrawable");
+    ExtensionsString* extensionsString = library.find<ExtensionsString>("glXQueryExtensionsString");
+    QueryDrawable* queryDrawable = library.find<QueryDrawable>("glXQueryDrawable");
+    DefaultScreen* defaultScreen = x11.find<DefaultScreen>("XDefaultScreen");
+
+    bool current() const {
+        return currentContext && currentDisplay && currentDrawable && extensionsString && queryDrawable &&
+               defaultScreen && currentContext() != nullptr;
+    }
+};
+
+std::function<int()> eglBufferAge() {
+    auto egl = std::make_shared<const Egl>();
+    if (!egl->current()) {
+        return {};
+    }
+    EGLDisplay display = egl->currentDisplay();
+    EGLSurface surface = egl->currentSurface(EGL_DRAW);
+    const char* extensions = egl->queryString(display, EGL_EXTENSIONS);
+    if (listsName(extensions ? extensions : "", "EGL_EXT_buffer_age")) {
+        return [egl, display, surface] {
+            EGLint age = 0;
+            return egl->querySurface(display, surface, EGL_BUFFER_AGE_EXT, &age) == EGL_TRUE ? age : 0;
+        };
+    }
+    // Some configurations can keep each presented frame in the buffer instead, to be drawn over.
+    EGLint behaviour = 0;
+    if (egl->setSurfaceAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+        egl->querySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+        behaviour == EGL_BUFFER_PRESERVED) {
+        return [] { return 1; };
+    }
+    return {};
+}
+
+std::function<int()> glxBufferAge() {
+    auto glx = std::make_shared<const Glx>();
+    if (!glx->current()) {
+        return {};
+    }
+    Glx::Display* display = glx->currentDisplay();
+    const Glx::Drawable drawable = glx->currentDrawable();
+    // Asked of a driver that does not know it, the age would be an X error, which ends the program.
+    const char* extensions = glx->extensionsString(display, glx->defaultScreen(display));
+    if (!listsName(extensions ? extensions : "", "GLX_EXT_buffer_age")) {
+        return {};
+    }
+    return [glx, display, drawable] {
+        unsigned int age = 0;
+        glx->queryDrawable(display, drawable, Glx::kBackBufferAge, &age);
+        return static_cast<int>(age);
+    };
+}
+
 } // namespace
+
+/// How old the window's buffer is, where the platform tells.
+std::function<int()> Window::findBufferAge() {
+    // A window drawn into memory for the tests has a single buffer, which keeps whatever was drawn into it.
+    if (SDL_GetCurrentVideoDriver() == std::string_view{"offscreen"}) {
+        return [] { return 1; };
+    }
+    auto age = eglBufferAge();
+    return age ? age : glxBufferAge();
+}
 
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_APP_NAME, "Brindlewick");
@@ -33,6 +156,7 @@ Window::Window(Size size, bool fullscreen, const GlContextAttributes& attributes
     if (!context_) {
         giveUp("cannot open a window with OpenGL ES 2");
     }
+    bufferAge_ = findBufferAge();
     SDL_SetWindowMinimumSize(window_.get(), static_cast<int>(kSmallestSize.x), static_cast<int>(kSmallestSize.y));
     SDL_GL_SetSwapInterval(1);
 }
@@ -61,6 +185,15 @@ void Window::open(Size size, bool fullscreen, const GlContextAttributes& attribu
     window_.reset(SDL_CreateWindow("Brindlewick", place.x, place.y, place.w, place.h, flags));
     if (window_) {
         context_.reset(SDL_GL_CreateContext(window_.get()));
+    }
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_.get());
+    // A window drawn into memory for the tests shows its frame to nobody, and its swap leaves the frame undrawn: the
+    // next frame's clear would throw it away unseen. A real window's swap has the frame drawn.
+    if (SDL_GetCurrentVideoDriver() == std::string_view{"offscreen"}) {
+        glFinish();
     }
 }
 

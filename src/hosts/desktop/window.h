@@ -6,6 +6,7 @@
 #include "engine/image.h"
 
 #include <SDL.h>
+#include <functional>
 
 namespace game {
 
@@ -21,7 +22,12 @@ public:
     /// From the units of mouse events, which on a dense screen are larger than pixels.
     Vec2 toPixels(Vec2 point) const;
     void setIcon(Image icon);
-    void present() { SDL_GL_SwapWindow(window_.get()); }
+    void present();
+    /// Whether the platform tells which frame the window's buffer holds when the next is drawn into it: the game then
+    /// draws only what changed since.
+    bool knowsBufferAge() const { return static_cast<bool>(bufferAge_); }
+    /// How many frames ago the buffer to be drawn into now was presented: 1 for the last, 0 if that is not known.
+    int bufferAge() const { return bufferAge_ ? bufferAge_() : 0; }
 
 private:
     struct Video {
@@ -32,10 +38,12 @@ private:
     };
 
     void open(Size size, bool fullscreen, const GlContextAttributes& attributes);
+    static std::function<int()> findBufferAge();
 
     Video video_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
     Handle<void, SDL_GL_DeleteContext> context_;
+    std::function<int()> bufferAge_;
 };
 
 } // namespace game
