@@ -5,6 +5,8 @@
 #include "support/scenes.h"
 
 #include <gmock/gmock.h>
+#include <iostream>
+#include <set>
 
 namespace game {
 namespace {
@@ -250,16 +252,24 @@ TEST_P(WholeDay, IsPlayedByTouchesFromTheFirstLaunchThroughARelaunchToItsEnd) {
     EXPECT_THAT(assets().missed(), IsEmpty());
 }
 
-/// Every sixteenth frame of a day offline, drawn by its changes into a frame kept in the window and then in full: the
-/// driver's rounding is the same for both, so every pixel must be.
+/// Every frame of a day offline, drawn by its changes and then in full, in a window of half the size, which makes it
+/// quicker and has each pixel cover two units of the world: the driver's rounding is the same for both ways, so every
+/// pixel must be. Drawn in full over what the changes drew, the window goes on as the changes alone would have left
+/// it, as long as each frame is the same. The sanitizers make a frame several times slower, and see every eighth.
 TEST(WholeDayDrawnByChanges, ShowsEveryFrameAsTheFullRedrawDoes) {
-    constexpr int kEvery = 16;
+#ifdef UNDER_SANITIZERS
+    constexpr long kEvery = 8;
+#else
+    constexpr long kEvery = 1;
+#endif
+    constexpr Size kPixels{640, 384};
     Player player;
     player.host.online = false;
+    director().resizeWindow(kPixels);
     long steps = 0;
     long drawn = 0;
     long redrawn = 0;
-    std::vector<std::string> differing;
+    std::set<std::string> differing;
     player.stepper = [&] {
         director().step();
         if (++steps % kEvery != 0) {
@@ -268,11 +278,11 @@ TEST(WholeDayDrawnByChanges, ShowsEveryFrameAsTheFullRedrawDoes) {
         director().setRedraw(Director::Redraw::ChangesInPlace);
         director().draw();
         redrawn += director().keptFrame().redrawnPixels();
-        const Image changes = director().keptFrame().image();
+        const Image changes = Renderer::read({kPixels});
         director().setRedraw(Director::Redraw::Everything);
         director().draw();
-        if (Renderer::read({director().windowPixels()}).pixels != changes.pixels) {
-            differing.push_back(nameOfStage());
+        if (Renderer::read({kPixels}).pixels != changes.pixels) {
+            differing.insert(nameOfStage());
         }
         ++drawn;
     };
@@ -282,7 +292,9 @@ TEST(WholeDayDrawnByChanges, ShowsEveryFrameAsTheFullRedrawDoes) {
     day.playToTheMapAtRest();
     EXPECT_THAT(day.scenes, testing::IsSupersetOf(playableScenes()));
     EXPECT_THAT(differing, IsEmpty()) << "the scenes of the frames that differ";
-    EXPECT_LT(redrawn, drawn * 1280L * 768 / 2) << "frames drawn again only in part";
+    const double share = static_cast<double>(redrawn) / static_cast<double>(drawn * kPixels.x * kPixels.y);
+    EXPECT_LT(share, 1.0 / 3) << "of the window drawn again on average";
+    std::cout << drawn << " frames compared, " << share << " of the window drawn again on average\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Network, WholeDay, testing::Bool(),
