@@ -24,8 +24,10 @@ public:
     enum class Where {
         /// The window keeps its pixels from one frame to the next, as an offscreen one does.
         InTheWindow,
-        /// In a texture, which is copied to the window whole. Its texels have the window's channels, so that every
-        /// blend rounds as it would in the window. A frame that changed all over is drawn straight into the window.
+        /// In a texture, which is copied to the window whole. Its texels have the window's channels and keep its top
+        /// row first, as the window's memory does. Drawn so, upside down in OpenGL's terms, a pixel on the edge of a
+        /// blended picture may round one level apart from the window's. A frame that changed all over is drawn
+        /// straight into the window.
         InItsOwnTexture,
     };
 

@@ -252,16 +252,11 @@ TEST_P(WholeDay, IsPlayedByTouchesFromTheFirstLaunchThroughARelaunchToItsEnd) {
     EXPECT_THAT(assets().missed(), IsEmpty());
 }
 
-/// Every frame of a day offline, drawn by its changes and then in full, in a window of half the size, which makes it
-/// quicker and has each pixel cover two units of the world: the driver's rounding is the same for both ways, so every
-/// pixel must be. Drawn in full over what the changes drew, the window goes on as the changes alone would have left
-/// it, as long as each frame is the same. The sanitizers make a frame several times slower, and see every eighth.
-TEST(WholeDayDrawnByChanges, ShowsEveryFrameAsTheFullRedrawDoes) {
-#ifdef UNDER_SANITIZERS
-    constexpr long kEvery = 8;
-#else
-    constexpr long kEvery = 1;
-#endif
+/// A day offline, each frame drawn by its changes the given way and then in full, in a window of half the size, which
+/// makes it quicker and has each pixel cover two units of the world: the driver rounds the same for both ways, so every
+/// pixel must be the same. Drawn in full over what the changes drew, the window goes on as the changes alone would have
+/// left it, as long as each frame is the same.
+void compareEachFrameOfTheDay(Director::Redraw way, long every) {
     constexpr Size kPixels{640, 384};
     Player player;
     player.host.online = false;
@@ -272,13 +267,13 @@ TEST(WholeDayDrawnByChanges, ShowsEveryFrameAsTheFullRedrawDoes) {
     std::set<std::string> differing;
     player.stepper = [&] {
         director().step();
-        if (++steps % kEvery != 0) {
+        if (++steps % every != 0) {
             return;
         }
-        director().setRedraw(Director::Redraw::ChangesInPlace);
+        director().setRedraw(way);
         director().draw();
         redrawn += director().keptFrame().redrawnPixels();
-        const Image changes = Renderer::read({kPixels});
+        const Image changes = director().keptFrame().image();
         director().setRedraw(Director::Redraw::Everything);
         director().draw();
         if (Renderer::read({kPixels}).pixels != changes.pixels) {
@@ -295,6 +290,16 @@ TEST(WholeDayDrawnByChanges, ShowsEveryFrameAsTheFullRedrawDoes) {
     const double share = static_cast<double>(redrawn) / static_cast<double>(drawn * kPixels.x * kPixels.y);
     EXPECT_LT(share, 1.0 / 3) << "of the window drawn again on average";
     std::cout << drawn << " frames compared, " << share << " of the window drawn again on average\n";
+}
+
+/// Every frame, drawn over the last in the window. The sanitizers make a frame several times slower, and see every
+/// eighth.
+TEST(WholeDayDrawnByChanges, ShowsEveryFrameAsTheFullRedrawDoes) {
+#ifdef UNDER_SANITIZERS
+    compareEachFrameOfTheDay(Director::Redraw::ChangesInPlace, 8);
+#else
+    compareEachFrameOfTheDay(Director::Redraw::ChangesInPlace, 1);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Network, WholeDay, testing::Bool(),
