@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <span>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -203,14 +205,13 @@ std::vector<PixelBox> merged(const std::vector<PixelBox>& boxes, const PixelBox&
 
 } // namespace
 
-/// A window-sized texture to draw the frame into, and to copy to the window. Its texels are laid out as the window's
-/// pixels are, in channels and rows, so that a software renderer copies the one to the other byte for byte: through
-/// a shader, pixel by pixel, the copy alone would cost it as much as drawing the whole frame.
+/// A window-sized texture that keeps a copy of the frame. Its texels are laid out as the window's pixels are, in
+/// channels and rows, so that a software renderer copies the one to the other byte for byte: through a shader, pixel by
+/// pixel, the copy alone would cost it as much as drawing the whole frame.
 class KeptFrame::Canvas : public Texture {
 public:
     explicit Canvas(Size pixels) : Texture(pixels) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        // The same channels as the window's, so that blending that reads what is there reads the same.
         GLint alphaBits = 0;
         GLint windowFormat = 0;
         glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
@@ -227,25 +228,39 @@ public:
         framebuffer_ = {name, [](GLuint framebuffer) { glDeleteFramebuffers(1, &framebuffer); }};
         glBindFramebuffer(GL_FRAMEBUFFER, name);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, bind(), 0);
-    }
-
-    Target target() const { return {size(), framebuffer_.name()}; }
-
-    /// The texture keeps its top row first and OpenGL counts the window's rows from the bottom, so the copy to the
-    /// window turns the rows over, which leaves them in memory as they were.
-    void copyTo(const Target& window) const {
-        const auto width = static_cast<GLint>(size().x);
-        const auto height = static_cast<GLint>(size().y);
-        const bool turned = !window.topRowFirst();
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.name());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, window.framebuffer);
-        glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(0, turned ? height : 0, width, turned ? 0 : height, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
+    /// Puts the kept frame back into the window's buffer.
+    void copyTo(const Target& window) const {
+        const PixelBox whole{0, 0, static_cast<int>(size().x), static_cast<int>(size().y)};
+        copy(framebuffer_.name(), window.framebuffer, {&whole, 1});
+    }
+
+    /// Keeps the boxes of the window's buffer.
+    void keep(const Target& window, std::span<const PixelBox> boxes) const {
+        copy(window.framebuffer, framebuffer_.name(), boxes);
+    }
+
 private:
+    void copy(GLuint from, GLuint to, std::span<const PixelBox> boxes) const {
+        // The texture keeps its top row first and OpenGL counts the window's rows from the bottom, so each copy between
+        // them turns the rows over, which leaves them in memory as they were.
+        const auto rows = [height = static_cast<GLint>(size().y)](GLuint framebuffer, const PixelBox& box) {
+            return framebuffer == 0 ? std::pair{box.y, box.top()} : std::pair{height - box.y, height - box.top()};
+        };
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glDisable(GL_SCISSOR_TEST);
+        for (const PixelBox& box : boxes) {
+            const auto [fromFirst, fromEnd] = rows(from, box);
+            const auto [toFirst, toEnd] = rows(to, box);
+            glBlitFramebuffer(box.x, fromFirst, box.right(), fromEnd, box.x, toFirst, box.right(), toEnd,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
     GlObject framebuffer_;
 };
 
@@ -290,10 +305,10 @@ bool KeptFrame::show(DrawList& list, Renderer& renderer, const Target& window, W
             }
         }
     }
-    // A frame that changed all over is drawn straight into the window, as quickly as in full, and the texture falls
-    // behind; the next frame that changes only in part brings it up again, whole.
-    const bool intoTheWindow = !canvas_ || (areas.size() == 1 && areas.front() == whole);
-    if (!intoTheWindow && !canvasCurrent_ && !areas.empty()) {
+    // A frame that changed all over is drawn whole, and not kept, since it would cost a copy of all of it that the next
+    // frame is unlikely to need; the next frame that changes only in part is drawn whole again, and kept.
+    const bool changedAllOver = areas.size() == 1 && areas.front() == whole;
+    if (canvas_ && !canvasCurrent_ && !areas.empty()) {
         areas = {whole};
     }
     window_ = window;
@@ -305,13 +320,17 @@ bool KeptFrame::show(DrawList& list, Renderer& renderer, const Target& window, W
     if (areas.empty()) {
         return false;
     }
-    if (intoTheWindow) {
-        renderer.redraw(last_, window, areas, Color::grey(0));
-        canvasCurrent_ = false;
-    } else {
-        renderer.redraw(last_, canvas_->target(), areas, Color::grey(0));
+    // The changes are drawn in the window, whose buffer gets back the last frame from the texture first: drawn there,
+    // each pixel is rounded as in a full redraw.
+    if (canvas_ && canvasCurrent_ && !changedAllOver) {
         canvas_->copyTo(window);
-        canvasCurrent_ = true;
+    }
+    renderer.redraw(last_, window, areas, Color::grey(0));
+    if (canvas_) {
+        canvasCurrent_ = !changedAllOver;
+        if (canvasCurrent_) {
+            canvas_->keep(window, areas);
+        }
     }
     presented(std::move(changed));
     return true;
@@ -334,7 +353,7 @@ void KeptFrame::presented(std::vector<PixelBox> changed) {
 }
 
 Image KeptFrame::image() const {
-    return Renderer::read(canvas_ && canvasCurrent_ ? canvas_->target() : window_);
+    return Renderer::read(window_);
 }
 
 } // namespace engine

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// The window's last frame, kept in a texture of its own, so that the next one need draw only where it differs. A frame
+/// The window's last frame, kept in its buffer or in a texture, so that the next one need draw only where it differs. A frame
 /// differs where a quad of its draw list has no equal in the last one's, in the same order among the others, or the
 /// other way round: everywhere else both lists paint the same quads over each pixel, one after the other.
 class KeptFrame {
@@ -24,10 +24,10 @@ public:
     enum class Where {
         /// The window keeps its pixels from one frame to the next, as an offscreen one does.
         InTheWindow,
-        /// In a texture, which is copied to the window whole. Its texels have the window's channels and keep its top
-        /// row first, as the window's memory does. Drawn so, upside down in OpenGL's terms, a pixel on the edge of a
-        /// blended picture may round one level apart from the window's. A frame that changed all over is drawn
-        /// straight into the window.
+        /// In a texture, for a window whose buffer is not known to keep anything. The texture is copied into the buffer,
+        /// the changes are drawn over it there, and what they drew is copied back. Its texels have the window's channels
+        /// and keep its top row first, as the window's memory does, so that both copies go byte for byte. A frame that
+        /// changed all over is drawn whole and not kept.
         InItsOwnTexture,
     };
 
@@ -50,7 +50,7 @@ public:
     void forget() { window_ = {}; }
     /// The number of pixels that the last `show` drew again.
     long redrawnPixels() const { return redrawn_; }
-    /// Upright and premultiplied.
+    /// What the window's buffer holds, upright and premultiplied.
     Image image() const;
 
 private:

@@ -252,10 +252,10 @@ TEST_P(WholeDay, IsPlayedByTouchesFromTheFirstLaunchThroughARelaunchToItsEnd) {
     EXPECT_THAT(assets().missed(), IsEmpty());
 }
 
-/// A day offline, each frame drawn by its changes the given way and then in full, in a window of half the size, which
-/// makes it quicker and has each pixel cover two units of the world: the driver rounds the same for both ways, so every
-/// pixel must be the same. Drawn in full over what the changes drew, the window goes on as the changes alone would have
-/// left it, as long as each frame is the same.
+/// A day offline, each `every`th frame drawn by its changes the given way and then in full, in a window of half the
+/// size, which makes it quicker and has each pixel cover two units of the world: the driver rounds the same for both
+/// ways, so every pixel must be the same. Drawn in full over what the changes drew, the window goes on as the changes
+/// alone would have left it, as long as each frame is the same.
 void compareEachFrameOfTheDay(Director::Redraw way, long every) {
     constexpr Size kPixels{640, 384};
     Player player;
@@ -299,6 +299,15 @@ TEST(WholeDayDrawnByChanges, ShowsEveryFrameAsTheFullRedrawDoes) {
     compareEachFrameOfTheDay(Director::Redraw::ChangesInPlace, 8);
 #else
     compareEachFrameOfTheDay(Director::Redraw::ChangesInPlace, 1);
+#endif
+}
+
+/// Every fourth frame, drawn by its changes over the frame kept in a texture, which is copied into the window first.
+TEST(WholeDayDrawnByChanges, KeptInATextureShowsEveryFrameAsTheFullRedrawDoes) {
+#ifdef UNDER_SANITIZERS
+    compareEachFrameOfTheDay(Director::Redraw::Changes, 16);
+#else
+    compareEachFrameOfTheDay(Director::Redraw::Changes, 4);
 #endif
 }
 

@@ -149,15 +149,9 @@ Window::Video::Video() {
 }
 
 Window::Window(Size size, bool fullscreen, const GlContextAttributes& attributes) {
-    // On X11, SDL reaches OpenGL ES through GLX unless told otherwise, and GLX there may say nothing of the window's
-    // buffers, whereas EGL can keep each presented frame in them.
-    for (const char* throughEgl : {"1", "0"}) {
-        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, throughEgl);
-        for (const GlContextAttributes& wanted : {attributes, kBareMinimum}) {
-            if (!context_) {
-                open(size, fullscreen, wanted);
-            }
-        }
+    open(size, fullscreen, attributes);
+    if (!context_) {
+        open(size, fullscreen, kBareMinimum);
     }
     if (!context_) {
         giveUp("cannot open a window with OpenGL ES 2");
@@ -181,9 +175,6 @@ void Window::open(Size size, bool fullscreen, const GlContextAttributes& attribu
                                                            {SDL_GL_MULTISAMPLESAMPLES, attributes.multisamples}}) {
         SDL_GL_SetAttribute(attribute, value);
     }
-    // A window that got no context goes first, or it would keep the way to OpenGL that it was made with.
-    context_.reset();
-    window_.reset();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x), static_cast<int>(size.y)};
     // Full screen is a wish that only a window manager grants. Without one (a kiosk that starts the game alone) the
