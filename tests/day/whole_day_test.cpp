@@ -255,7 +255,8 @@ TEST_P(WholeDay, IsPlayedByTouchesFromTheFirstLaunchThroughARelaunchToItsEnd) {
 /// A day offline, each `every`th frame drawn by its changes the given way and then in full, in a window of half the
 /// size, which makes it quicker and has each pixel cover two units of the world: the driver rounds the same for both
 /// ways, so every pixel must be the same. Drawn in full over what the changes drew, the window goes on as the changes
-/// alone would have left it, as long as each frame is the same.
+/// alone would have left it, as long as each frame is the same. A window whose frame is kept in a texture is then
+/// filled with another colour, as a buffer that the platform hands back may hold anything.
 void compareEachFrameOfTheDay(Director::Redraw way, long every) {
     constexpr Size kPixels{640, 384};
     Player player;
@@ -264,6 +265,7 @@ void compareEachFrameOfTheDay(Director::Redraw way, long every) {
     long steps = 0;
     long drawn = 0;
     long redrawn = 0;
+    Image shown;
     std::set<std::string> differing;
     player.stepper = [&] {
         director().step();
@@ -271,13 +273,17 @@ void compareEachFrameOfTheDay(Director::Redraw way, long every) {
             return;
         }
         director().setRedraw(way);
-        director().draw();
+        if (director().draw()) {
+            shown = director().keptFrame().image();
+        }
         redrawn += director().keptFrame().redrawnPixels();
-        const Image changes = director().keptFrame().image();
         director().setRedraw(Director::Redraw::Everything);
         director().draw();
-        if (Renderer::read({kPixels}).pixels != changes.pixels) {
+        if (Renderer::read({kPixels}).pixels != shown.pixels) {
             differing.insert(nameOfStage());
+        }
+        if (way == Director::Redraw::Changes) {
+            Renderer::clear({kPixels}, Color{255, 0, 255});
         }
         ++drawn;
     };

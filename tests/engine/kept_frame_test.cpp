@@ -15,6 +15,7 @@ constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 160, 0};
 constexpr Color kBlue{0, 0, 255, 160};
 constexpr long kWindowPixels = 1280L * 768;
+constexpr Color kNeverShown{255, 0, 255};
 
 /// A room of overlapping pictures, solid and translucent, upright and turned, and a frame already kept of it.
 class DrawingChanges : public BareEngine {
@@ -31,21 +32,29 @@ protected:
         drawByChanges();
     }
 
-    /// Draws by changes, then in full, and returns how many pixels were drawn again, having checked that the kept frame
-    /// shows every pixel that the full frame does.
+    /// Draws by changes, then in full, and returns how many pixels were drawn again, having checked that the window
+    /// shows every pixel that the full frame does. A window whose frame is kept in a texture is then filled with
+    /// another colour, as a buffer that the platform hands back may hold anything.
     static long drawByChanges(Redraw redraw = Redraw::ChangesInPlace) {
+        static Image shown;
         director().setRedraw(redraw);
         const bool presented = director().draw();
         const long redrawn = director().keptFrame().redrawnPixels();
         EXPECT_EQ(presented, redrawn > 0);
-        const Image kept = director().keptFrame().image();
+        if (presented) {
+            shown = director().keptFrame().image();
+        }
         director().setRedraw(Redraw::Everything);
         director().draw();
-        const Image full = Renderer::read({director().windowPixels()});
-        EXPECT_EQ(kept.size(), full.size());
-        EXPECT_EQ(std::ranges::mismatch(kept.pixels, full.pixels).in1 - kept.pixels.begin(),
+        const Target window{director().windowPixels()};
+        const Image full = Renderer::read(window);
+        EXPECT_EQ(shown.size(), full.size());
+        EXPECT_EQ(std::ranges::mismatch(shown.pixels, full.pixels).in1 - shown.pixels.begin(),
                   static_cast<std::ptrdiff_t>(full.pixels.size()))
             << "the first pixel that differs from the full frame";
+        if (redraw == Redraw::Changes) {
+            Renderer::clear(window, kNeverShown);
+        }
         return redrawn;
     }
 
@@ -141,9 +150,9 @@ TEST_F(DrawingChanges, ABurstOfParticlesIsDrawnAsItFliesAndFadesAndNotOnceItHasG
     EXPECT_EQ(drawByChanges(), 0);
 }
 
-/// A frame drawn whole goes straight into the window, and the texture falls behind until a frame that changes in part
-/// brings it up, whole, once.
-TEST_F(DrawingChanges, AFrameKeptInATextureIsCopiedToTheWindowPixelForPixel) {
+/// Each frame is drawn over the kept one, put back into a buffer that held another colour. A frame drawn whole is not
+/// kept, and the next that changes in part is drawn whole again, once.
+TEST_F(DrawingChanges, AFrameKeptInATextureIsPutBackIntoTheWindowPixelForPixel) {
     EXPECT_EQ(drawByChanges(Redraw::Changes), kWindowPixels) << "a new texture";
     EXPECT_EQ(drawByChanges(Redraw::Changes), 0);
     scene().addParticles("MagicParticle.plist", {640, 384}, 5);
@@ -160,9 +169,7 @@ TEST_F(DrawingChanges, AFrameKeptInATextureIsCopiedToTheWindowPixelForPixel) {
     }
     EXPECT_TRUE(broughtUp);
     addBlock(scene(), {200, 600}, {50, 50}, kRed);
-    director().setRedraw(Redraw::Changes);
-    EXPECT_TRUE(director().draw());
-    EXPECT_EQ(director().keptFrame().image().pixels, Renderer::read({director().windowPixels()}).pixels);
+    EXPECT_LT(drawByChanges(Redraw::Changes), kWindowPixels / 100);
     back_->setPosition({640, 384}); // and the room all new
     back_->setScale(10);
     EXPECT_EQ(drawByChanges(Redraw::Changes), kWindowPixels);
@@ -234,7 +241,7 @@ public:
         framebuffer_ = {name, [](GLuint framebuffer) { glDeleteFramebuffers(1, &framebuffer); }};
         glBindFramebuffer(GL_FRAMEBUFFER, name);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.name(), 0);
-        Renderer::clear(target(), Color{255, 0, 255}); // what a frame must never show
+        Renderer::clear(target(), kNeverShown);
     }
 
     Target target() const { return {pixels_, framebuffer_.name()}; }
