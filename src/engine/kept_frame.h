@@ -7,9 +7,9 @@
 
 namespace engine {
 
-/// The window's last frame, kept in its buffer or in a texture, so that the next one need draw only where it differs. A frame
-/// differs where a quad of its draw list has no equal in the last one's, in the same order among the others, or the
-/// other way round: everywhere else both lists paint the same quads over each pixel, one after the other.
+/// The window's last frame, kept in its buffer or in a texture, so that the next one need draw only where it differs. A
+/// frame differs where a quad of its draw list has no equal in the last one's, in the same order among the others, or
+/// the other way round: everywhere else both lists paint the same quads over each pixel, one after the other.
 class KeptFrame {
 public:
     KeptFrame();
@@ -24,10 +24,10 @@ public:
     enum class Where {
         /// The window keeps its pixels from one frame to the next, as an offscreen one does.
         InTheWindow,
-        /// In a texture, for a window whose buffer is not known to keep anything. The texture is copied into the buffer,
-        /// the changes are drawn over it there, and what they drew is copied back. Its texels have the window's channels
-        /// and keep its top row first, as the window's memory does, so that both copies go byte for byte. A frame that
-        /// changed all over is drawn whole and not kept.
+        /// In a texture, for a window whose buffer is not known to keep anything. The texture is copied into the
+        /// buffer, the changes are drawn over it there, and what they drew is copied back. Its texels have the window's
+        /// channels and keep its top row first, as the window's memory does, so that both copies go byte for byte. A
+        /// frame that changed all over is drawn whole and not kept.
         InItsOwnTexture,
     };
 
