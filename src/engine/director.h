@@ -67,8 +67,8 @@ public:
         /// Everything, but only when anything changed: a frame that would show the same pixels as the last draws
         /// nothing, and there is nothing to present. For a window that keeps showing what was last presented.
         EverythingWhenChanged,
-        /// Only what changed since the last frame drawn so, into a frame kept in a texture, which is then copied to the
-        /// window whole. A driver that cannot copy one frame buffer into another draws as `EverythingWhenChanged`.
+        /// Only what changed since the last frame drawn so, over that frame, kept in a texture and put back into the
+        /// window first. A driver that cannot copy one frame buffer into another draws as `EverythingWhenChanged`.
         Changes,
         /// The same, straight into the window, over the frame that its buffer holds: see `draw`.
         ChangesInPlace,
