@@ -7,7 +7,7 @@ declare -A packages=(
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev zlib1g-dev
             libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libpugixml-dev libfmt-dev libcli11-dev
             librsvg2-dev sox lame flite abcmidi fluidsynth timgm6mb-soundfont fonts-quicksand fonts-leckerli-one"
-    [test]="libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xdotool librsvg2-bin"
+    [test]="libgtest-dev libgmock-dev libbenchmark-dev default-jdk-headless xvfb xfonts-base xdotool librsvg2-bin"
     [lint]="clang-format clang-tidy appstream desktop-file-utils groff-base"
 )
 
