@@ -15,7 +15,7 @@ namespace {
 
 /// Changes are gathered on a grid of tiles, which then make the boxes: the finest grid that makes few enough of them to
 /// merge quickly.
-constexpr std::array kTileSides{16, 32, 64};
+constexpr std::array kTileSides{4, 8, 16, 32, 64};
 constexpr std::size_t kMostRuns = 64;
 /// Past this many quads that come or go, the frame is all new and quicker drawn in full than compared.
 constexpr int kMostEdits = 400;
