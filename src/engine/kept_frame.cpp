@@ -105,23 +105,25 @@ bool forEachDifference(const DrawList& a, const DrawList& b,
     return false;
 }
 
-/// Which tiles of a grid over `whole` the boxes touch, row after row.
+/// Which tiles of a grid over `area` the boxes touch, row after row.
 struct Tiles {
+    PixelBox area;
     int side;
     int columns;
     int rows;
     std::vector<bool> touched;
 
-    Tiles(const std::vector<PixelBox>& boxes, const PixelBox& whole, int side)
-        : side(side), columns((whole.width + side - 1) / side), rows((whole.height + side - 1) / side),
+    Tiles(const std::vector<PixelBox>& boxes, const PixelBox& area, int side)
+        : area(area), side(side), columns((area.width + side - 1) / side), rows((area.height + side - 1) / side),
           touched(static_cast<std::size_t>(columns) * rows) {
         for (const PixelBox& box : boxes) {
-            const PixelBox within = intersection(box, whole);
+            const PixelBox within = intersection(box, area);
             if (within.empty()) {
                 continue;
             }
-            for (int row = within.y / side; row <= (within.top() - 1) / side; ++row) {
-                for (int column = within.x / side; column <= (within.right() - 1) / side; ++column) {
+            for (int row = (within.y - area.y) / side; row <= (within.top() - 1 - area.y) / side; ++row) {
+                for (int column = (within.x - area.x) / side; column <= (within.right() - 1 - area.x) / side;
+                     ++column) {
                     touched[at(column, row)] = true;
                 }
             }
@@ -146,7 +148,8 @@ std::vector<PixelBox> boxesOf(const Tiles& tiles) {
             while (column < tiles.columns && tiles.touched[tiles.at(column, row)]) {
                 ++column;
             }
-            const PixelBox run{first * tiles.side, row * tiles.side, (column - first) * tiles.side, tiles.side};
+            const PixelBox run{tiles.area.x + first * tiles.side, tiles.area.y + row * tiles.side,
+                               (column - first) * tiles.side, tiles.side};
             const auto above = std::ranges::find_if(open, [&](std::size_t i) {
                 return found[i].x == run.x && found[i].width == run.width && found[i].top() == run.y;
             });
@@ -182,11 +185,20 @@ void mergeToAFew(std::vector<PixelBox>& boxes) {
     }
 }
 
-/// A few boxes that hold all the given ones, by way of the tiles that they touch.
+/// A few boxes that hold all the given ones, by way of the tiles that they touch, on a grid over the box that holds
+/// them all.
 std::vector<PixelBox> merged(const std::vector<PixelBox>& boxes, const PixelBox& whole) {
+    if (boxes.empty()) {
+        return {};
+    }
+    PixelBox bounds = boxes.front();
+    for (const PixelBox& box : boxes) {
+        bounds = enclosing(bounds, box);
+    }
+    bounds = intersection(bounds, whole);
     std::vector<PixelBox> found;
     for (const int side : kTileSides) {
-        found = boxesOf(Tiles{boxes, whole, side});
+        found = boxesOf(Tiles{boxes, bounds, side});
         if (found.size() <= kMostRuns) {
             break;
         }
