@@ -38,6 +38,11 @@ PixelBox pixelsOf(const Rect& seen, const Rect& view, Size pixels) {
             static_cast<int>(std::ceil(high.y)) + 1 - bottom};
 }
 
+/// Every pixel of a window of the given size.
+PixelBox allOf(Size pixels) {
+    return {0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+}
+
 long areaOf(const PixelBox& box) {
     return static_cast<long>(box.width) * box.height;
 }
@@ -245,7 +250,7 @@ public:
 
     /// Puts the kept frame back into the window's buffer.
     void copyTo(const Target& window) const {
-        const PixelBox whole{0, 0, static_cast<int>(size().x), static_cast<int>(size().y)};
+        const PixelBox whole = allOf(size());
         copy(framebuffer_.name(), window.framebuffer, {&whole, 1});
     }
 
@@ -281,7 +286,7 @@ KeptFrame::KeptFrame() = default;
 KeptFrame::~KeptFrame() = default;
 
 std::vector<PixelBox> KeptFrame::changes(const DrawList& before, const DrawList& now, Size pixels) {
-    const PixelBox whole{0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+    const PixelBox whole = allOf(pixels);
     if (before.view() != now.view()) {
         return {whole};
     }
@@ -293,7 +298,7 @@ std::vector<PixelBox> KeptFrame::changes(const DrawList& before, const DrawList&
 }
 
 bool KeptFrame::show(DrawList& list, Renderer& renderer, const Target& window, Where where, int age) {
-    const PixelBox whole{0, 0, static_cast<int>(window.pixels.x), static_cast<int>(window.pixels.y)};
+    const PixelBox whole = allOf(window.pixels);
     // What changed since the last frame, and what must be drawn again for the buffer to show it all.
     std::vector<PixelBox> changed;
     std::vector<PixelBox> areas;
@@ -353,7 +358,7 @@ void KeptFrame::drawnInFull(DrawList& list, const Target& window) {
     if (where_ == Where::InTheWindow) {
         window_ = window;
         std::swap(last_, list);
-        presented({{0, 0, static_cast<int>(window.pixels.x), static_cast<int>(window.pixels.y)}});
+        presented({allOf(window.pixels)});
     }
 }
 
