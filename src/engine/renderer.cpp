@@ -39,6 +39,8 @@ constexpr const char* kFragmentShader = R"(
 
 enum Attribute : GLuint { kPosition, kTexel, kColor };
 
+constexpr std::size_t kVertices = 6; // of a quad, whose corners are its vertices 0, 1, 2 and 5
+
 void attachShader(GLuint program, GLenum kind, const char* source) {
     const GlObject shader{glCreateShader(kind), glDeleteShader};
     glShaderSource(shader.name(), 1, &source, nullptr);
@@ -106,16 +108,56 @@ void scissor(const PixelBox& box) {
     glScissor(box.x, box.y, box.width, box.height);
 }
 
+/// The pixels that a clip lets through, in the target's own rows.
+PixelBox pixelsWithin(const Rect& clip, const Rect& view, const Target& target) {
+    const Vec2 scale = target.pixels / view.size;
+    const Rect box{(clip.origin - view.origin) * scale, clip.size * scale};
+    const double firstRow = target.topRowFirst() ? target.pixels.y - box.top() : box.bottom();
+    return {whole(box.left()), whole(firstRow), whole(box.size.x), whole(box.size.y)};
+}
+
 /// Limits drawing to the clip, and to `within` if there is one, in the target's own rows.
 void setClip(const Rect& clip, const Rect& view, const Target& target, const PixelBox* within) {
     if (clip == view) {
         return within ? scissor(*within) : glDisable(GL_SCISSOR_TEST);
     }
-    const Vec2 scale = target.pixels / view.size;
-    const Rect box{(clip.origin - view.origin) * scale, clip.size * scale};
-    const double firstRow = target.topRowFirst() ? target.pixels.y - box.top() : box.bottom();
-    const PixelBox clipped{whole(box.left()), whole(firstRow), whole(box.size.x), whole(box.size.y)};
+    const PixelBox clipped = pixelsWithin(clip, view, target);
     scissor(within ? intersection(clipped, *within) : clipped);
+}
+
+/// Whether the quad is an upright box that holds the centre of every pixel of the area, each well inside.
+bool holdsEveryPixel(const DrawList& list, std::size_t quad, Size pixels, const PixelBox& area) {
+    constexpr double kMargin = 1.0 / 64; // of a pixel, past any rounding of the corners
+    const auto* corners = &list.vertices()[kVertices * quad];
+    const Vec2 scale = pixels / list.view().size;
+    const auto at = [&](int corner) {
+        return (Vec2{corners[corner].x, corners[corner].y} - list.view().origin) * scale;
+    };
+    const Vec2 a = at(0);
+    const Vec2 b = at(1);
+    const Vec2 c = at(2);
+    const Vec2 d = at(5);
+    const bool upright = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                         (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+    return upright && std::min(a.x, c.x) < area.x + 0.5 - kMargin &&
+           std::max(a.x, c.x) > area.right() - 0.5 + kMargin && std::min(a.y, c.y) < area.y + 0.5 - kMargin &&
+           std::max(a.y, c.y) > area.top() - 0.5 + kMargin;
+}
+
+/// The last quad that leaves nothing of what is under it within the area: a solid picture over all of it, unclipped
+/// there. The area counts rows from the bottom, and `rows` is the same in the target's own.
+std::optional<std::size_t> lastCovering(const DrawList& list, const Target& target, const PixelBox& area,
+                                        const PixelBox& rows) {
+    const std::vector<DrawList::Quad>& quads = list.quads();
+    for (std::size_t quad = quads.size(); quad-- > 0;) {
+        const DrawList::Quad& q = quads[quad];
+        if (q.blend == Blend::Replace &&
+            (q.clip == list.view() || intersection(pixelsWithin(q.clip, list.view(), target), rows) == rows) &&
+            holdsEveryPixel(list, quad, target.pixels, area)) {
+            return quad;
+        }
+    }
+    return std::nullopt;
 }
 
 void bindTarget(const Target& target) {
@@ -188,8 +230,12 @@ void Renderer::redraw(const DrawList& list, const Target& target, std::span<cons
             rows.y = static_cast<int>(target.pixels.y) - area.top();
         }
         scissor(rows);
-        glClear(GL_COLOR_BUFFER_BIT);
-        drawBatches(list, target, Within{rows, seen});
+        // A solid picture over all of the area hides whatever is under it, and the clear too.
+        const std::optional<std::size_t> cover = lastCovering(list, target, area, rows);
+        if (!cover) {
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        drawBatches(list, target, Within{rows, seen}, cover.value_or(0));
     }
 }
 
@@ -210,8 +256,8 @@ void Renderer::prepare(const DrawList& list, const Target& target) {
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
-void Renderer::drawBatches(const DrawList& list, const Target& target, const std::optional<Within>& within) {
-    constexpr std::size_t kVertices = 6; // of a quad
+void Renderer::drawBatches(const DrawList& list, const Target& target, const std::optional<Within>& within,
+                           std::size_t from) {
     const std::vector<DrawList::Quad>& quads = list.quads();
     const auto mayPaint = [&](std::size_t quad) { return !within || quads[quad].seen.meets(within->seen); };
     std::size_t next = 0;
@@ -219,7 +265,7 @@ void Renderer::drawBatches(const DrawList& list, const Target& target, const std
         const std::size_t end = next + static_cast<std::size_t>(batch.vertexCount) / kVertices;
         bool set = false;
         // Each run of quads that may paint within is drawn at once.
-        for (std::size_t first = next; first < end;) {
+        for (std::size_t first = std::max(next, from); first < end;) {
             if (!mayPaint(first)) {
                 ++first;
                 continue;

@@ -68,7 +68,9 @@ private:
     };
 
     void prepare(const DrawList& list, const Target& target);
-    void drawBatches(const DrawList& list, const Target& target, const std::optional<Within>& within);
+    /// Draws the quads from `from` on, those alone that may paint `within` if there is one.
+    void drawBatches(const DrawList& list, const Target& target, const std::optional<Within>& within,
+                     std::size_t from = 0);
 
     GlObject program_;
     GlObject vertexBuffer_;
