@@ -1,9 +1,15 @@
 #include "engine/coverage.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace engine {
 namespace {
+
+/// How far past a pixel's centre filtering reads it: a sample takes the four pixels round it, each within one pixel
+/// across and up.
+constexpr double kFilterReach = std::numbers::sqrt2;
 
 constexpr int kCell = 32;
 constexpr int kSmallPicture = 256 * 256;
@@ -63,6 +69,39 @@ std::vector<Patch> coverageOf(const Image& image) {
         }
     }
     return patches;
+}
+
+Disc reachOf(const Image& image) {
+    const Vec2 middle = image.size() / 2;
+    double farthest = 0;
+    for (int row = 0; row < image.height; ++row) {
+        const Color* line = &image.at(0, row);
+        // Of the pixels along a row, one at either end is the farthest from the middle.
+        const auto* first = std::find_if(line, line + image.width, [](Color pixel) { return pixel.a != 0; });
+        if (first == line + image.width) {
+            continue;
+        }
+        const auto* last = line + image.width - 1;
+        while (last->a == 0) {
+            --last;
+        }
+        const double up = row + 0.5 - middle.y;
+        for (const Color* end : {first, last}) {
+            farthest = std::max(farthest, std::hypot(static_cast<double>(end - line) + 0.5 - middle.x, up));
+        }
+    }
+    return {middle, farthest + kFilterReach};
+}
+
+Disc reachOf(std::span<const Patch> patches) {
+    if (patches.empty()) {
+        return {};
+    }
+    Rect hull = patches.front().area;
+    for (const Patch& patch : patches) {
+        hull = enclosing(hull, patch.area);
+    }
+    return {hull.centre(), std::hypot(hull.size.x, hull.size.y) / 2 + kFilterReach};
 }
 
 } // namespace engine

@@ -39,7 +39,8 @@ void DrawList::picture(Texture& texture, const Rect& part, const Affine& transfo
         for (const Patch& patch : texture.coverage()) {
             hull = enclosing(hull, patch.area);
         }
-        return addQuad(&texture, intersection(hull, part), transform, color, blend);
+        // A round picture turned paints within less than the box round its turned corners.
+        return addQuad(&texture, intersection(hull, part), transform, color, blend, transform(texture.reach()));
     }
     const bool mayReplace = blend == Blend::Normal && color.a == 255;
     // Solid patches first, then the rest, so that a picture makes two batches at most.
@@ -58,8 +59,9 @@ void DrawList::fill(const Rect& area, const Affine& transform, Color color) {
     }
 }
 
-void DrawList::addQuad(Texture* texture, const Rect& area, const Affine& transform, Color color, Blend blend) {
-    const Rect seen = intersection(transform(area), clip_);
+void DrawList::addQuad(Texture* texture, const Rect& area, const Affine& transform, Color color, Blend blend,
+                       const std::optional<Rect>& within) {
+    const Rect seen = intersection(within ? intersection(transform(area), *within) : transform(area), clip_);
     if (seen.empty()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/geometry.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -68,7 +69,9 @@ public:
     const Rect& painted() const { return painted_; }
 
 private:
-    void addQuad(Texture* texture, const Rect& area, const Affine& transform, Color color, Blend blend);
+    /// The quad paints nothing outside `within`, if there is one.
+    void addQuad(Texture* texture, const Rect& area, const Affine& transform, Color color, Blend blend,
+                 const std::optional<Rect>& within = std::nullopt);
 
     Rect view_;
     Rect clip_;

@@ -40,6 +40,12 @@ Rect Affine::operator()(const Rect& box) const {
     return Rect::around((*this)(box.centre()), extent);
 }
 
+Rect Affine::operator()(const Disc& disc) const {
+    // Each of the ellipse's sides is as far from its centre as the axes' reach along it.
+    const Size extent{std::hypot(xAxis.x, yAxis.x), std::hypot(xAxis.y, yAxis.y)};
+    return Rect::around((*this)(disc.centre), extent * (2 * disc.radius));
+}
+
 Affine Affine::inverse() const {
     constexpr double kNowhere = -1e9;
     const double det = determinant();

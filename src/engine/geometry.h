@@ -72,6 +72,12 @@ struct Rect {
 };
 
 Rect intersection(const Rect& a, const Rect& b);
+
+struct Disc {
+    Vec2 centre;
+    double radius = 0;
+};
+
 Rect enclosing(const Rect& a, const Rect& b);
 
 /// Maps one space into another: `xAxis` and `yAxis` are where the unit vectors go, `origin` where zero goes.
@@ -87,6 +93,8 @@ struct Affine {
     constexpr Vec2 operator()(Vec2 p) const { return xAxis * p.x + yAxis * p.y + origin; }
     /// The upright box around the mapped corners.
     Rect operator()(const Rect& box) const;
+    /// The upright box around the mapped disc, an ellipse if the axes are not alike.
+    Rect operator()(const Disc& disc) const;
 
     constexpr double determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
     constexpr bool upright() const { return xAxis.y == 0 && yAxis.x == 0; }

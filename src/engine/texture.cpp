@@ -71,7 +71,8 @@ Texture::Texture(Size size, Source source)
 
 Texture::Texture(const Image& image) : Texture(image.size(), [image] { return image; }) {}
 
-Texture::Texture(Size size) : size_(size), held_{{}, size}, coverage_{Patch{held_}}, fetched_(true) {}
+Texture::Texture(Size size)
+    : size_(size), held_{{}, size}, coverage_{Patch{held_}}, reach_(reachOf(coverage_)), fetched_(true) {}
 
 std::span<const Patch> Texture::coverage() {
     if (!fetched_) {
@@ -80,9 +81,17 @@ std::span<const Patch> Texture::coverage() {
     return coverage_;
 }
 
+const Disc& Texture::reach() {
+    if (!fetched_) {
+        bind();
+    }
+    return reach_;
+}
+
 void Texture::setCoverage(std::vector<Patch> patches) {
     bind();
     coverage_ = std::move(patches);
+    reach_ = reachOf(coverage_);
     changed();
 }
 
@@ -98,7 +107,7 @@ Texture::Fetched Texture::fetch(const Source& source) {
     // Most pictures are a subject on a clear ground, and the driver need hold only the subject.
     const std::optional<PixelBox> shown = shownPart(image);
     if (!shown) {
-        return {Image{1, 1}, {}, {{}, {1, 1}}};
+        return {Image{1, 1}, {}, {}, {{}, {1, 1}}};
     }
     Image part = shown->columns == image.width && shown->rows == image.height
                      ? std::move(image)
@@ -109,11 +118,13 @@ Texture::Fetched Texture::fetch(const Source& source) {
     for (Patch& patch : coverage) {
         patch.area.origin += held.origin;
     }
+    Disc reach = reachOf(part);
+    reach.centre += held.origin;
     // A veil of one colour is one texel stretched, however the filter reads it.
     if (std::ranges::all_of(part.pixels, [&part](Color pixel) { return pixel == part.pixels.front(); })) {
         part = Image{1, 1, part.pixels.front()};
     }
-    return {std::move(part), std::move(coverage), held};
+    return {std::move(part), std::move(coverage), reach, held};
 }
 
 void Texture::fetchAll(std::vector<Texture*> textures, const std::function<void()>& meanwhile) {
@@ -180,6 +191,7 @@ void Texture::letGo() {
 void Texture::upload(const Fetched& fetched) {
     object_ = createBoundTexture();
     coverage_ = fetched.coverage;
+    reach_ = fetched.reach;
     held_ = fetched.held;
     fetched_ = true;
     changed();

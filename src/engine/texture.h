@@ -35,6 +35,8 @@ public:
     /// Frees its texels, which are fetched again when next drawn. A texture that uploads its own texels keeps them.
     void letGo();
     std::span<const Patch> coverage();
+    /// Outside this disc it paints nothing, however it is turned.
+    const Disc& reach();
     /// For those who change the texels afterwards.
     void setCoverage(std::vector<Patch> patches);
     /// Tells those who keep a frame that its texels have changed.
@@ -57,6 +59,7 @@ private:
     struct Fetched {
         Image image;
         std::vector<Patch> coverage;
+        Disc reach;
         Rect held;
     };
     static Fetched fetch(const Source& source);
@@ -70,6 +73,7 @@ private:
     GlObject object_;
     Rect held_;
     std::vector<Patch> coverage_;
+    Disc reach_;
     bool fetched_;
     std::uint64_t version_ = nextVersion();
 };

@@ -150,6 +150,44 @@ TEST_F(DrawingChanges, ABurstOfParticlesIsDrawnAsItFliesAndFadesAndNotOnceItHasG
     EXPECT_EQ(drawByChanges(), 0);
 }
 
+/// A hint ring turns and swells in place: only the pixels round the ring itself change, not the wider box round its
+/// turned corners.
+TEST_F(DrawingChanges, ARoundPictureTurningIsDrawnAgainOnlyRoundItsCircle) {
+    constexpr int kSide = 120;
+    Image ring{kSide, kSide};
+    for (int row = 0; row < kSide; ++row) {
+        for (int x = 0; x < kSide; ++x) {
+            const double fromCentre = distance({x + 0.5, row + 0.5}, {kSide / 2.0, kSide / 2.0});
+            if (fromCentre > 44 && fromCentre < 58) {
+                ring.at(x, row) = {250, 200, static_cast<std::uint8_t>(2 * x), static_cast<std::uint8_t>(120 + row)};
+            }
+        }
+    }
+    auto* sprite = scene().add<Sprite>();
+    sprite->setTexture(std::make_shared<Texture>(ring));
+    sprite->setPosition({1000.3, 200.6});
+    drawByChanges();
+    const struct {
+        double degrees;
+        Vec2 scale;
+        double across; // of the box round the ellipse, in pixels
+        double up;
+    } kSteps[] = {{45, {1, 1}, kSide, kSide}, {80, {1, 1}, kSide, kSide}, {-30, {1.4, 0.8}, 160, 138}};
+    double across = kSide;
+    double up = kSide;
+    for (const auto& step : kSteps) {
+        sprite->setRotation(step.degrees);
+        sprite->setScale(step.scale);
+        director().step();
+        // The box of the ring before and after, and a few pixels round it for filtering and rounding.
+        across = std::max(across, step.across) + 10;
+        up = std::max(up, step.up) + 10;
+        EXPECT_LE(drawByChanges(), static_cast<long>(across * up)) << step.degrees;
+        across = step.across;
+        up = step.up;
+    }
+}
+
 /// Each frame is drawn over the kept one, put back into a buffer that held another colour. A frame drawn whole is not
 /// kept, and the next that changes in part is drawn whole again, once.
 TEST_F(DrawingChanges, AFrameKeptInATextureIsPutBackIntoTheWindowPixelForPixel) {
