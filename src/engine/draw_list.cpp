@@ -39,8 +39,11 @@ void DrawList::picture(Texture& texture, const Rect& part, const Affine& transfo
         for (const Patch& patch : texture.coverage()) {
             hull = enclosing(hull, patch.area);
         }
-        // A round picture turned paints within less than the box round its turned corners.
-        return addQuad(&texture, intersection(hull, part), transform, color, blend, transform(texture.reach()));
+        // A round picture turned paints within less than the box round its turned corners, unless its clear pixels
+        // replace what is under them.
+        const std::optional<Rect> within =
+            blend == Blend::Replace ? std::nullopt : std::optional{transform(texture.reach())};
+        return addQuad(&texture, intersection(hull, part), transform, color, blend, within);
     }
     const bool mayReplace = blend == Blend::Normal && color.a == 255;
     // Solid patches first, then the rest, so that a picture makes two batches at most.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <utility>
@@ -14,15 +15,16 @@ namespace engine {
 namespace {
 
 /// Changes are gathered on a grid of tiles, which then make the boxes: the finest grid that makes few enough of them to
-/// merge quickly.
-constexpr std::array kTileSides{4, 8, 16, 32, 64};
+/// merge quickly. Coarsest first.
+constexpr std::array kTileSides{64, 32, 16, 8, 4};
 constexpr std::size_t kMostRuns = 64;
 /// Past this many quads that come or go, the frame is all new and quicker drawn in full than compared.
 constexpr int kMostEdits = 400;
 /// Each box costs a pass over the quads that meet it.
 constexpr std::size_t kMostBoxes = 16;
-/// Past this share of the window, one pass over all of it costs less than several over parts.
-constexpr double kMostlyChanged = 0.5;
+/// Past this share of the window, one pass over all of it costs less than several over parts: within boxes, a software
+/// renderer spends up to twice as much on a pixel, and a frame kept in a texture is copied too.
+constexpr double kMostlyChanged = 0.25;
 /// A window's buffer older than this many frames is drawn in full; windows go round two or three.
 constexpr std::size_t kOldestBuffer = 4;
 
@@ -116,7 +118,7 @@ struct Tiles {
     int side;
     int columns;
     int rows;
-    std::vector<bool> touched;
+    std::vector<std::uint8_t> touched;
 
     Tiles(const std::vector<PixelBox>& boxes, const PixelBox& area, int side)
         : area(area), side(side), columns((area.width + side - 1) / side), rows((area.height + side - 1) / side),
@@ -126,16 +128,15 @@ struct Tiles {
             if (within.empty()) {
                 continue;
             }
+            const int left = (within.x - area.x) / side;
+            const int right = (within.right() - 1 - area.x) / side;
             for (int row = (within.y - area.y) / side; row <= (within.top() - 1 - area.y) / side; ++row) {
-                for (int column = (within.x - area.x) / side; column <= (within.right() - 1 - area.x) / side;
-                     ++column) {
-                    touched[at(column, row)] = true;
-                }
+                std::fill(touched.begin() + at(left, row), touched.begin() + at(right, row) + 1, 1);
             }
         }
     }
 
-    std::size_t at(int column, int row) const { return static_cast<std::size_t>(row) * columns + column; }
+    std::ptrdiff_t at(int column, int row) const { return static_cast<std::ptrdiff_t>(row) * columns + column; }
 };
 
 /// Runs of touched tiles along each row, where a run just under another of the same span extends its box.
@@ -144,17 +145,13 @@ std::vector<PixelBox> boxesOf(const Tiles& tiles) {
     std::vector<std::size_t> open;
     for (int row = 0; row < tiles.rows; ++row) {
         std::vector<std::size_t> stillOpen;
-        for (int column = 0; column < tiles.columns;) {
-            if (!tiles.touched[tiles.at(column, row)]) {
-                ++column;
-                continue;
-            }
-            const int first = column;
-            while (column < tiles.columns && tiles.touched[tiles.at(column, row)]) {
-                ++column;
-            }
-            const PixelBox run{tiles.area.x + first * tiles.side, tiles.area.y + row * tiles.side,
-                               (column - first) * tiles.side, tiles.side};
+        const auto start = tiles.touched.begin() + tiles.at(0, row);
+        const auto end = start + tiles.columns;
+        for (auto from = std::find(start, end, 1); from != end;) {
+            const auto to = std::find(from, end, 0);
+            const PixelBox run{tiles.area.x + static_cast<int>(from - start) * tiles.side,
+                               tiles.area.y + row * tiles.side, static_cast<int>(to - from) * tiles.side, tiles.side};
+            from = std::find(to, end, 1);
             const auto above = std::ranges::find_if(open, [&](std::size_t i) {
                 return found[i].x == run.x && found[i].width == run.width && found[i].top() == run.y;
             });
@@ -196,28 +193,41 @@ std::vector<PixelBox> merged(const std::vector<PixelBox>& boxes, const PixelBox&
     if (boxes.empty()) {
         return {};
     }
+    const auto mostly = [&whole](long area) {
+        return static_cast<double>(area) > kMostlyChanged * static_cast<double>(areaOf(whole));
+    };
     PixelBox bounds = boxes.front();
     for (const PixelBox& box : boxes) {
+        // However they are gathered, the boxes cover this one.
+        if (mostly(areaOf(intersection(box, whole)))) {
+            return {whole};
+        }
         bounds = enclosing(bounds, box);
     }
     bounds = intersection(bounds, whole);
+    // A finer grid makes more runs, so the search goes down from the coarsest and stops at the first with too many.
     std::vector<PixelBox> found;
     for (const int side : kTileSides) {
-        found = boxesOf(Tiles{boxes, bounds, side});
-        if (found.size() <= kMostRuns) {
+        std::vector<PixelBox> finer = boxesOf(Tiles{boxes, bounds, side});
+        if (!found.empty() && finer.size() > kMostRuns) {
             break;
         }
+        found = std::move(finer);
     }
-    mergeToAFew(found);
-    long changed = 0;
-    for (PixelBox& box : found) {
-        box = intersection(box, whole);
-        changed += areaOf(box);
-    }
-    if (static_cast<double>(changed) > kMostlyChanged * static_cast<double>(areaOf(whole))) {
+    // The runs do not overlap, and whatever boxes they are merged into cover them all.
+    const auto changed = [&whole](std::vector<PixelBox>& runs) {
+        long area = 0;
+        for (PixelBox& box : runs) {
+            box = intersection(box, whole);
+            area += areaOf(box);
+        }
+        return area;
+    };
+    if (mostly(changed(found))) {
         return {whole};
     }
-    return found;
+    mergeToAFew(found);
+    return mostly(changed(found)) ? std::vector{whole} : found;
 }
 
 } // namespace
