@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <numeric>
 
 namespace game {
@@ -17,6 +18,13 @@ double millisecondsOf(const auto& work) {
     const auto start = Clock::now();
     work();
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The processor time of the whole process so far, the driver's threads included.
+double processMilliseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double percentile(std::vector<double> samples, double rank) {
@@ -52,6 +60,8 @@ private:
 /// The times of a scene's own frames, with the yardstick measured in between so that both meet the same machine.
 struct Timings {
     std::vector<double> logic, frames, yardstick;
+    /// What each frame cost the process, every thread's time.
+    std::vector<double> processor;
     double entry = 0;
 };
 
@@ -62,6 +72,7 @@ Timings play(const PlayableScene& scene, Director::Redraw redraw) {
     Timings timings;
     bool inside = false;
     player.stepper = [&] {
+        const double processorBefore = processMilliseconds();
         const double logic = millisecondsOf([] { director().step(); });
         const bool wasInside = std::exchange(inside, nameOfStage() == scene.name);
         if (!inside) {
@@ -74,6 +85,7 @@ Timings play(const PlayableScene& scene, Director::Redraw redraw) {
         }
         timings.logic.push_back(logic);
         timings.frames.push_back(frame);
+        timings.processor.push_back(processMilliseconds() - processorBefore);
         if (timings.frames.size() % 8 == 0) {
             timings.yardstick.push_back(yardstick.measure());
         }
@@ -105,6 +117,8 @@ void measureScene(benchmark::State& bench, const PlayableScene& scene, Director:
                           {"p99_x", percentile(timings.frames, 0.99) / yardstick},
                           {"logic_ms", std::reduce(timings.logic.begin(), timings.logic.end()) / timings.logic.size()},
                           {"median_ms", percentile(timings.frames, 0.5)},
+                          {"processor_ms", std::reduce(timings.processor.begin(), timings.processor.end()) /
+                                               static_cast<double>(timings.processor.size())},
                           {"p99_ms", percentile(timings.frames, 0.99)},
                           {"entry_ms", timings.entry}};
     }

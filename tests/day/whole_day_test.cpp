@@ -294,7 +294,8 @@ void compareEachFrameOfTheDay(Director::Redraw way, long every) {
     EXPECT_THAT(day.scenes, testing::IsSupersetOf(playableScenes()));
     EXPECT_THAT(differing, IsEmpty()) << "the scenes of the frames that differ";
     const double share = static_cast<double>(redrawn) / static_cast<double>(drawn * kPixels.x * kPixels.y);
-    EXPECT_LT(share, 1.0 / 3) << "of the window drawn again on average";
+    // A frame drawn many steps after the last holds the changes of all of them, and is more often drawn whole.
+    EXPECT_LT(share, every <= 4 ? 1.0 / 3 : 1.0 / 2) << "of the window drawn again on average";
     std::cout << drawn << " frames compared, " << share << " of the window drawn again on average\n";
 }
 
