@@ -165,6 +165,10 @@ std::vector<PixelBox> boxesOf(const Tiles& tiles) {
         }
         open = std::move(stillOpen);
     }
+    // The last column and row of tiles may reach past the area.
+    for (PixelBox& box : found) {
+        box = intersection(box, tiles.area);
+    }
     return found;
 }
 
@@ -214,20 +218,19 @@ std::vector<PixelBox> merged(const std::vector<PixelBox>& boxes, const PixelBox&
         }
         found = std::move(finer);
     }
-    // The runs do not overlap, and whatever boxes they are merged into cover them all.
-    const auto changed = [&whole](std::vector<PixelBox>& runs) {
+    const auto areaOfAll = [](const std::vector<PixelBox>& all) {
         long area = 0;
-        for (PixelBox& box : runs) {
-            box = intersection(box, whole);
+        for (const PixelBox& box : all) {
             area += areaOf(box);
         }
         return area;
     };
-    if (mostly(changed(found))) {
+    // The runs do not overlap, and whatever boxes they are merged into cover them all.
+    if (mostly(areaOfAll(found))) {
         return {whole};
     }
     mergeToAFew(found);
-    return mostly(changed(found)) ? std::vector{whole} : found;
+    return mostly(areaOfAll(found)) ? std::vector{whole} : found;
 }
 
 } // namespace
